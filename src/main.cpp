@@ -1,0 +1,49 @@
+// Wendral: a maze drawn in perspective, walked with the keyboard. Starts the one window.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+
+#include "app/form.h"
+#include "platform/qt/qt_window.h"
+
+namespace {
+
+// True when a display looks reachable, so Qt's own start-up (which aborts without one) can run.
+bool DisplayAvailable() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0) return true;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (wayland != nullptr && *wayland != '\0' && (platform == nullptr || *platform == '\0')) return true;
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') return false;
+  if (display[0] != ':') return true;  // a remote display: let the toolkit try
+  const std::string number(display + 1, std::strcspn(display + 1, "."));
+  struct stat st {};
+  const std::string socket = "/tmp/.X11-unix/X" + number;
+  return stat(socket.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
+    std::fprintf(help ? stdout : stderr,
+                 "usage: wendral (the game takes no arguments; wendral-maze prints and renders mazes)\n");
+    return help ? 0 : 2;
+  }
+  if (!DisplayAvailable()) {
+    std::fprintf(stderr,
+                 "wendral: no display found; run it on a desktop, or under a virtual display: xvfb-run wendral\n");
+    return 1;
+  }
+  QApplication app(argc, argv);
+  wendral::QtWindow window;
+  wendral::frmWendral form(window);
+  window.Attach(&form);
+  window.show();
+  return app.exec();
+}

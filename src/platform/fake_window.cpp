@@ -1,0 +1,145 @@
+// The test double of the window.
+#include "platform/fake_window.h"
+
+namespace wendral {
+
+FakeWindow::FakeWindow() {
+  dc_.surface = &surface;
+  for (auto& menu : enabled_) menu.fill(true);
+}
+
+void FakeWindow::Load() {
+  if (Live()) events_->Form_Load();
+}
+
+void FakeWindow::ResizeClient(int widthPx, int heightPx) {
+  SetClientPixels(widthPx, heightPx);
+  minimized_ = false;
+  if (Live()) events_->Form_Resize();
+}
+
+void FakeWindow::Minimize() {
+  minimized_ = true;
+  if (Live()) events_->Form_Resize();
+}
+
+void FakeWindow::Restore() {
+  minimized_ = false;
+  if (Live()) events_->Form_Resize();
+}
+
+void FakeWindow::Paint() {
+  if (Live()) events_->Form_Paint();
+}
+
+bool FakeWindow::FireTimer() {
+  if (!timerArmed_ || !Live()) return false;
+  timerArmed_ = false;  // one shot
+  events_->Timer1_Timer();
+  return true;
+}
+
+int FakeWindow::RunTimer(int limit) {
+  int fired = 0;
+  while (fired < limit && FireTimer()) ++fired;
+  return fired;
+}
+
+void FakeWindow::SetScroll(std::int16_t value) {
+  if (value < WindowDesign::kScrollMin) value = WindowDesign::kScrollMin;
+  if (value > WindowDesign::kScrollMax) value = WindowDesign::kScrollMax;
+  const bool changed = value != scrollValue_;
+  scrollValue_ = value;
+  if (changed && Live()) events_->VScroll1_Change();
+}
+
+void FakeWindow::DragScroll(std::int16_t value) {
+  if (value < WindowDesign::kScrollMin) value = WindowDesign::kScrollMin;
+  if (value > WindowDesign::kScrollMax) value = WindowDesign::kScrollMax;
+  scrollValue_ = value;
+  if (Live()) events_->VScroll1_Scroll();
+}
+
+std::int16_t FakeWindow::PressKey(std::int16_t keyCode, std::int16_t shift) {
+  if (Live()) events_->Form_KeyDown(keyCode, shift);
+  return keyCode;
+}
+
+void FakeWindow::ClickMenu(Menu menu, std::int16_t index) {
+  if (!Live()) return;
+  const auto m = static_cast<std::size_t>(menu);
+  if (index < 0 || index >= 5 || !enabled_[m][static_cast<std::size_t>(index)]) return;  // disabled items do nothing
+  switch (menu) {
+    case Menu::Action: events_->mnuActionItem_Click(index); break;
+    case Menu::Style: events_->mnuStyleItem_Click(index); break;
+    case Menu::Help: events_->mnuHelpItem_Click(index); break;
+  }
+}
+
+void FakeWindow::Close() {
+  if (!Live()) return;
+  events_->Form_Unload();
+  closed = true;
+}
+
+void FakeWindow::Cls() {
+  ++clears;
+  surface.Clear(RGB(255, 255, 255));
+}
+
+void FakeWindow::Refresh() {
+  if (Live()) events_->Form_Paint();
+}
+
+void FakeWindow::SetStatusText(const std::string& text) {
+  status_ = text;
+  statusHistory.push_back(text);
+}
+
+void FakeWindow::SetTimerArmed(bool armed) {
+  if (armed && closed) {
+    ++timerArmedAfterClose;
+    return;
+  }
+  if (armed) ++timerArms;
+  timerArmed_ = armed;
+}
+
+void FakeWindow::SetMenuEnabled(Menu menu, int index, bool enabled) {
+  if (index >= 0 && index < 5) enabled_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)] = enabled;
+}
+
+bool FakeWindow::MenuEnabled(Menu menu, int index) const {
+  return index >= 0 && index < 5 && enabled_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)];
+}
+
+bool FakeWindow::MenuChecked(Menu menu, int index) const {
+  return index >= 0 && index < 5 && checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)];
+}
+
+void FakeWindow::SetMenuChecked(Menu menu, int index, bool checked) {
+  if (index >= 0 && index < 5) checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)] = checked;
+}
+
+void FakeWindow::DoEvents() {
+  ++yields;
+  if (dc_.palette != 0) ++paletteOpenAtYield;
+  if (onYield_) onYield_(yields);
+  while (!pending_.empty() && Live()) {
+    auto event = std::move(pending_.front());
+    pending_.pop_front();
+    event();
+  }
+}
+
+void FakeWindow::MessageBox(const std::string& title, const std::string& text) {
+  messageBoxes.emplace_back(title, text);
+}
+
+void FakeWindow::EndProgram() {
+  ended = true;
+  closed = true;
+  timerArmed_ = false;
+}
+
+}  // namespace wendral

@@ -1,0 +1,94 @@
+// The test double of the window: it records what the game asks of it (status texts, timer, menus,
+// beeps, message boxes, painting) and lets a test raise events, including events that arrive while
+// the game yields.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/recording_surface.h"
+#include "platform/window.h"
+
+namespace wendral {
+
+class FakeWindow : public WindowBase {
+ public:
+  FakeWindow();
+
+  void Attach(FormEvents* events) { events_ = events; }
+
+  // --- events a test raises (each returns after the handler ran) ---
+  void Load();
+  // Sets the client area in pixels and raises a resize (the first one is the window being shown).
+  void ResizeClient(int widthPx, int heightPx);
+  void Minimize();
+  void Restore();
+  void Paint();
+  // Fires the timer if it is armed; false if it was not.
+  bool FireTimer();
+  // Fires the timer until the cycle stops re-arming it or `limit` events have fired; returns the count.
+  int RunTimer(int limit = 100000);
+  void SetScroll(std::int16_t value);   // the value changes: VScroll1_Change
+  void DragScroll(std::int16_t value);  // the thumb moves: VScroll1_Scroll
+  // Returns the key code as the handler left it (0 = consumed).
+  std::int16_t PressKey(std::int16_t keyCode, std::int16_t shift = 0);
+  void ClickMenu(Menu menu, std::int16_t index);
+  void Close();
+
+  // Events that run inside the next yield (in order; an event may post more).
+  void PostToYield(std::function<void()> event) { pending_.push_back(std::move(event)); }
+  // Runs at every yield with the number of yields so far (1 for the first).
+  void OnYield(std::function<void(int)> hook) { onYield_ = std::move(hook); }
+
+  // --- Window ---
+  bool IsMinimized() const override { return minimized_; }
+  void Cls() override;
+  void Refresh() override;
+  HDC Hdc() override { return &dc_; }
+  void SetStatusText(const std::string& text) override;
+  std::int16_t ScrollValue() const override { return scrollValue_; }
+  void SetTimerArmed(bool armed) override;
+  void SetMenuEnabled(Menu menu, int index, bool enabled) override;
+  bool MenuChecked(Menu menu, int index) const override;
+  void SetMenuChecked(Menu menu, int index, bool checked) override;
+  void DoEvents() override;
+  void MessageBox(const std::string& title, const std::string& text) override;
+  void Beep() override { ++beeps; }
+  void EndProgram() override;
+
+  // --- what was asked for ---
+  RecordingSurface surface;
+  DeviceContext& dc() { return dc_; }
+  bool TimerArmed() const { return timerArmed_; }
+  bool MenuEnabled(Menu menu, int index) const;
+  const std::string& StatusText() const { return status_; }
+  std::vector<std::string> statusHistory;
+  std::vector<std::pair<std::string, std::string>> messageBoxes;
+  int beeps = 0;
+  int yields = 0;
+  int timerArms = 0;
+  int clears = 0;
+  int paletteOpenAtYield = 0;    // yields that found a palette still selected
+  int timerArmedAfterClose = 0;  // arms that came after the window closed
+  bool ended = false;            // EndProgram was called
+  bool closed = false;           // Form_Unload ran or the program ended
+  void SetStatusHeightTwipsForTest(float twips) { SetStatusHeightTwips(twips); }
+
+ private:
+  FormEvents* events_ = nullptr;
+  DeviceContext dc_;
+  bool minimized_ = false;
+  bool timerArmed_ = false;
+  std::int16_t scrollValue_ = WindowDesign::kScrollInitial;
+  std::string status_;
+  std::array<std::array<bool, 5>, 3> enabled_{};
+  std::array<std::array<bool, 5>, 3> checked_{};
+  std::deque<std::function<void()>> pending_;
+  std::function<void(int)> onYield_;
+  bool Live() const { return events_ != nullptr && !closed; }
+};
+
+}  // namespace wendral

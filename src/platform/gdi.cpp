@@ -1,0 +1,146 @@
+// The table of live drawing objects and the drawing calls over a device context's surface.
+#include "platform/gdi.h"
+
+#include <unordered_map>
+#include <utility>
+#include <variant>
+
+namespace wendral {
+namespace {
+
+constexpr HGDIOBJ kDefaultPen = 1;  // the stock pen a device context starts with; never deleted
+
+struct Brush { COLORREF color; };
+struct Pen { int style; int width; COLORREF color; };
+struct Region { std::vector<WindowPoint> points; };
+using Object = std::variant<LOGPALETTE, Brush, Pen, Region>;
+
+struct Table {
+  std::unordered_map<HGDIOBJ, Object> objects;
+  HGDIOBJ next = 0x100;
+  std::function<bool(GdiKind)> refuse;
+};
+
+Table& Objects() {
+  static Table table;
+  return table;
+}
+
+GdiKind KindOf(const Object& o) {
+  switch (o.index()) {
+    case 0: return GdiKind::Palette;
+    case 1: return GdiKind::Brush;
+    case 2: return GdiKind::Pen;
+    default: return GdiKind::Region;
+  }
+}
+
+HGDIOBJ Add(Object object) {
+  Table& t = Objects();
+  if (t.refuse && t.refuse(KindOf(object))) return 0;
+  const HGDIOBJ h = t.next++;
+  t.objects.emplace(h, std::move(object));
+  return h;
+}
+
+template <typename T>
+const T* Find(HGDIOBJ h) {
+  auto& objects = Objects().objects;
+  const auto it = objects.find(h);
+  return it == objects.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+}  // namespace
+
+int GetDeviceCaps(HDC dc, int index) {
+  if (dc == nullptr) return 0;
+  switch (index) {
+    case PLANES: return dc->planes;
+    case BITSPIXEL: return dc->bitsPerPixel;
+    case NUMCOLORS: return dc->numColors;
+    default: return 0;
+  }
+}
+
+HPALETTE CreatePalette(const LOGPALETTE& palette) { return Add(palette); }
+
+HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool /*forceBackground*/) {
+  if (dc == nullptr) return 0;
+  if (palette != 0 && Find<LOGPALETTE>(palette) == nullptr) return 0;
+  return std::exchange(dc->palette, palette);
+}
+
+unsigned RealizePalette(HDC dc) {
+  const LOGPALETTE* p = dc == nullptr ? nullptr : Find<LOGPALETTE>(dc->palette);
+  return p == nullptr ? 0u : p->palNumEntries;
+}
+
+HBRUSH CreateSolidBrush(COLORREF color) { return Add(Brush{color}); }
+
+HRGN CreatePolygonRgn(const WindowPoint* points, int count, int fillMode) {
+  if (points == nullptr || count < 2 || fillMode != ALTERNATE) return 0;
+  return Add(Region{std::vector<WindowPoint>(points, points + count)});
+}
+
+bool FillRgn(HDC dc, HRGN region, HBRUSH brush) {
+  const Region* r = Find<Region>(region);
+  const Brush* b = Find<Brush>(brush);
+  if (dc == nullptr || r == nullptr || b == nullptr) return false;
+  if (dc->surface != nullptr) dc->surface->FillPolygon(r->points, ResolveColor(dc, b->color));
+  return true;
+}
+
+HPEN CreatePen(int style, int width, COLORREF color) { return Add(Pen{style, width, color}); }
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+  if (dc == nullptr) return 0;
+  // Only pens are ever selected by the game; kDefaultPen puts the default pen back.
+  if (object == kDefaultPen) object = 0;
+  else if (Find<Pen>(object) == nullptr) return 0;
+  const HGDIOBJ old = dc->pen;
+  dc->pen = object;
+  return old == 0 ? kDefaultPen : old;
+}
+
+bool MoveToEx(HDC dc, int x, int y, WindowPoint* previous) {
+  if (dc == nullptr) return false;
+  if (previous != nullptr) *previous = dc->position;
+  dc->position = WindowPoint{x, y};
+  return true;
+}
+
+bool LineTo(HDC dc, int x, int y) {
+  if (dc == nullptr) return false;
+  const WindowPoint to{x, y};
+  const Pen* pen = Find<Pen>(dc->pen);
+  const int width = pen == nullptr ? 1 : pen->width;
+  const COLORREF color = pen == nullptr ? RGB(0, 0, 0) : ResolveColor(dc, pen->color);
+  if (dc->surface != nullptr && !(dc->position == to)) dc->surface->DrawLine(dc->position, to, width, color);
+  dc->position = to;
+  return true;
+}
+
+bool DeleteObject(HGDIOBJ object) { return Objects().objects.erase(object) == 1; }
+
+int LiveGdiObjects(GdiKind kind) {
+  int n = 0;
+  for (const auto& [h, o] : Objects().objects) n += KindOf(o) == kind ? 1 : 0;
+  return n;
+}
+
+int LiveGdiObjects() { return static_cast<int>(Objects().objects.size()); }
+
+void SetGdiRefusal(std::function<bool(GdiKind)> refuse) { Objects().refuse = std::move(refuse); }
+
+COLORREF ResolveColor(HDC dc, COLORREF color) {
+  if ((color >> 24) != 1) return color & 0xffffff;
+  const int index = static_cast<int>(color & 0xffff);
+  const LOGPALETTE* p = dc == nullptr ? nullptr : Find<LOGPALETTE>(dc->palette);
+  if (p == nullptr || index >= p->palNumEntries || index >= static_cast<int>(p->palPalEntry.size())) {
+    return RGB(0, 0, 0);  // the default palette's first entry
+  }
+  const PALETTEENTRY& e = p->palPalEntry[static_cast<std::size_t>(index)];
+  return RGB(e.peRed, e.peGreen, e.peBlue);
+}
+
+}  // namespace wendral

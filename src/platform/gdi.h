@@ -1,0 +1,102 @@
+// The drawing calls the game makes on the window's client area: palettes, solid brushes, polygon
+// regions, pens and lines, with handles to a table of live objects. Painting goes to a Surface,
+// which is an image in the real window and a recorder in tests. Coordinates are client-area pixels.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace wendral {
+
+using COLORREF = std::uint32_t;  // red in the low byte, then green, then blue; top byte 1 = palette index
+using HGDIOBJ = std::uintptr_t;  // 0 = no object
+using HPALETTE = HGDIOBJ;
+using HBRUSH = HGDIOBJ;
+using HPEN = HGDIOBJ;
+using HRGN = HGDIOBJ;
+
+// A pixel of the client area: x from the left edge, y from the top edge.
+struct WindowPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  friend bool operator==(const WindowPoint&, const WindowPoint&) = default;
+};
+
+constexpr COLORREF RGB(int r, int g, int b) {
+  return static_cast<COLORREF>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));
+}
+constexpr COLORREF PALETTEINDEX(int index) { return 0x01000000u | static_cast<COLORREF>(index & 0xffff); }
+constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xff); }
+constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xff); }
+constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xff); }
+
+constexpr int PLANES = 14;
+constexpr int BITSPIXEL = 12;
+constexpr int NUMCOLORS = 24;
+constexpr int ALTERNATE = 1;
+constexpr int PS_SOLID = 0;
+constexpr std::uint8_t PC_NOCOLLAPSE = 4;
+
+struct PALETTEENTRY {
+  std::uint8_t peRed = 0;
+  std::uint8_t peGreen = 0;
+  std::uint8_t peBlue = 0;
+  std::uint8_t peFlags = 0;
+};
+
+// The logical palette record of the game: version 0x300, 16 entries.
+struct LOGPALETTE {
+  std::uint16_t palVersion = 0x300;
+  std::uint16_t palNumEntries = 16;
+  std::array<PALETTEENTRY, 16> palPalEntry{};
+};
+
+// What a device context paints on. Colours arrive resolved to red-green-blue.
+class Surface {
+ public:
+  virtual ~Surface() = default;
+  // Fills the polygon's inside by the alternate (even-odd) rule, no outline.
+  virtual void FillPolygon(const std::vector<WindowPoint>& points, COLORREF rgb) = 0;
+  // A solid line of the given width from `from` to `to`.
+  virtual void DrawLine(WindowPoint from, WindowPoint to, int width, COLORREF rgb) = 0;
+  // Fills the whole surface with one colour.
+  virtual void Clear(COLORREF rgb) = 0;
+};
+
+// The client area's device context: the surface, what is selected into it, and what it reports.
+struct DeviceContext {
+  Surface* surface = nullptr;
+  int planes = 1;
+  int bitsPerPixel = 32;
+  int numColors = -1;
+  HPALETTE palette = 0;  // selected palette; 0 = the default palette
+  HPEN pen = 0;          // selected pen; 0 = the default black pen of width 1
+  WindowPoint position;  // current position for LineTo
+};
+using HDC = DeviceContext*;
+
+int GetDeviceCaps(HDC dc, int index);
+HPALETTE CreatePalette(const LOGPALETTE& palette);
+HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground);
+unsigned RealizePalette(HDC dc);
+HBRUSH CreateSolidBrush(COLORREF color);
+HRGN CreatePolygonRgn(const WindowPoint* points, int count, int fillMode);
+bool FillRgn(HDC dc, HRGN region, HBRUSH brush);
+HPEN CreatePen(int style, int width, COLORREF color);
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+bool MoveToEx(HDC dc, int x, int y, WindowPoint* previous);
+bool LineTo(HDC dc, int x, int y);
+bool DeleteObject(HGDIOBJ object);
+
+// The table of live drawing objects, for tests and checks.
+enum class GdiKind { Palette, Brush, Pen, Region };
+int LiveGdiObjects(GdiKind kind);
+int LiveGdiObjects();  // all kinds
+// While set, a creation for which the function returns true fails (returns 0). Empty = never refuse.
+void SetGdiRefusal(std::function<bool(GdiKind)> refuse);
+// The colour a reference stands for on this device context (a palette index through its palette).
+COLORREF ResolveColor(HDC dc, COLORREF color);
+
+}  // namespace wendral

@@ -1,0 +1,294 @@
+// The main window over Qt Widgets.
+#include "platform/qt/qt_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <cmath>
+
+namespace wendral {
+
+// The client area: shows the retained picture; the status line and the tilt bar lie on top of it.
+class ClientArea : public QWidget {
+ public:
+  explicit ClientArea(QtWindow* owner) : QWidget(owner), owner_(owner) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    owner_->PaintClient(p);
+  }
+  void resizeEvent(QResizeEvent*) override { owner_->ClientResized(width(), height()); }
+
+ private:
+  QtWindow* owner_;
+};
+
+namespace {
+
+int Px(float twips) { return static_cast<int>(std::lround(twips / WindowDesign::kTwipsPerPixel)); }
+
+}  // namespace
+
+std::int16_t VirtualKeyOf(int qtKey, bool keypad) {
+  switch (qtKey) {
+    case Qt::Key_PageUp: return vk::PageUp;
+    case Qt::Key_PageDown: return vk::PageDown;
+    case Qt::Key_End: return vk::End;
+    case Qt::Key_Home: return vk::Home;
+    case Qt::Key_Left: return vk::Left;
+    case Qt::Key_Up: return vk::Up;
+    case Qt::Key_Right: return vk::Right;
+    case Qt::Key_Down: return vk::Down;
+    default: break;
+  }
+  if (keypad && qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+    return static_cast<std::int16_t>(vk::Numpad0 + (qtKey - Qt::Key_0));
+  }
+  return 0;
+}
+
+QtWindow::QtWindow() {
+  setWindowTitle("Wendral");
+  client_ = new ClientArea(this);
+  setCentralWidget(client_);
+  client_->setMinimumSize(1, 1);
+
+  text1_ = new QLineEdit(client_);
+  text1_->setReadOnly(true);
+  text1_->setFocusPolicy(Qt::NoFocus);
+  text1_->setFrame(true);
+  text1_->setStyleSheet("QLineEdit { background: white; color: black; }");
+
+  vscroll1_ = new QScrollBar(Qt::Vertical, client_);
+  vscroll1_->setRange(WindowDesign::kScrollMin, WindowDesign::kScrollMax);
+  vscroll1_->setValue(WindowDesign::kScrollInitial);
+  vscroll1_->setPageStep(WindowDesign::kScrollPageStep);
+  vscroll1_->setSingleStep(WindowDesign::kScrollArrowStep);
+  vscroll1_->setTracking(false);  // value changes once, when a drag ends
+  vscroll1_->setFocusPolicy(Qt::StrongFocus);
+  connect(vscroll1_, &QScrollBar::valueChanged, this, [this](int) {
+    if (Live()) events_->VScroll1_Change();
+  });
+  connect(vscroll1_, &QScrollBar::sliderMoved, this, [this](int) {
+    if (Live()) events_->VScroll1_Scroll();
+  });
+
+  timer_.setSingleShot(true);
+  timer_.setInterval(WindowDesign::kTimerIntervalMs);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    if (Live()) events_->Timer1_Timer();
+  });
+
+  BuildMenus();
+  ControlsMoved();
+
+  dc_.surface = &surface_;
+  surface_.SetOnPainted([this] { client_->update(); });
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    dc_.bitsPerPixel = s->depth();
+  }
+  dc_.planes = 1;
+  dc_.numColors = dc_.bitsPerPixel > 8 ? -1 : (1 << dc_.bitsPerPixel);
+
+  client_->resize(WindowDesign::kClientWidth / 15, WindowDesign::kClientHeight / 15);
+  resize(WindowDesign::kClientWidth / 15, WindowDesign::kClientHeight / 15 + menuBar()->sizeHint().height());
+  qApp->installEventFilter(this);
+}
+
+QtWindow::~QtWindow() {
+  qApp->removeEventFilter(this);
+  surface_.End();
+}
+
+void QtWindow::BuildMenus() {
+  struct Item {
+    Menu menu;
+    int index;
+    const char* caption;
+    const char* shortcut;
+  };
+  static const Item items[] = {
+      {Menu::Action, 0, "&New", "Ctrl+N"},          {Menu::Action, 1, "&Solve", "Ctrl+S"},
+      {Menu::Action, 2, "&Clear", "Ctrl+C"},        {Menu::Action, 3, "-", nullptr},
+      {Menu::Action, 4, "E&xit", "Ctrl+E"},         {Menu::Style, 0, "&Hexagonal rooms", "Ctrl+H"},
+      {Menu::Style, 1, "&Square rooms", "Ctrl+Q"},  {Menu::Help, 0, "&About...", "Ctrl+A"},
+  };
+  QMenu* menus[3] = {menuBar()->addMenu("&Action"), menuBar()->addMenu("&Style"), menuBar()->addMenu("&Help")};
+  for (const Item& it : items) {
+    QMenu* m = menus[static_cast<int>(it.menu)];
+    QAction* a = nullptr;
+    if (it.shortcut == nullptr) {
+      a = m->addSeparator();
+    } else {
+      a = m->addAction(it.caption);
+      a->setShortcut(QKeySequence(it.shortcut));
+      a->setShortcutContext(Qt::WindowShortcut);
+      if (it.menu == Menu::Style) a->setCheckable(true);
+      const Menu menu = it.menu;
+      const int index = it.index;
+      connect(a, &QAction::triggered, this, [this, menu, index] { MenuTriggered(menu, index); });
+    }
+    actions_[static_cast<std::size_t>(it.menu)][static_cast<std::size_t>(it.index)] = a;
+  }
+}
+
+void QtWindow::MenuTriggered(Menu menu, int index) {
+  QAction* a = MenuAction(menu, index);
+  // The check marks are the game's to set; undo Qt's own toggle first.
+  if (a != nullptr && a->isCheckable()) a->setChecked(MenuChecked(menu, index));
+  if (!Live()) return;
+  const auto i = static_cast<std::int16_t>(index);
+  switch (menu) {
+    case Menu::Action: events_->mnuActionItem_Click(i); break;
+    case Menu::Style: events_->mnuStyleItem_Click(i); break;
+    case Menu::Help: events_->mnuHelpItem_Click(i); break;
+  }
+}
+
+QAction* QtWindow::MenuAction(Menu menu, int index) const {
+  if (index < 0 || index >= 5) return nullptr;
+  return actions_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)];
+}
+
+void QtWindow::Attach(FormEvents* events) {
+  events_ = events;
+  if (Live()) events_->Form_Load();
+}
+
+QString QtWindow::StatusTextForTest() const { return text1_->text(); }
+
+bool QtWindow::IsMinimized() const { return isMinimized(); }
+
+void QtWindow::Cls() { surface_.Clear(RGB(255, 255, 255)); }
+
+void QtWindow::Refresh() {
+  if (Live()) events_->Form_Paint();
+  client_->update();
+}
+
+void QtWindow::SetStatusText(const std::string& text) { text1_->setText(QString::fromStdString(text)); }
+
+std::int16_t QtWindow::ScrollValue() const { return static_cast<std::int16_t>(vscroll1_->sliderPosition()); }
+
+void QtWindow::SetTimerArmed(bool armed) {
+  if (armed && Live()) {
+    timer_.start();
+  } else {
+    timer_.stop();
+  }
+}
+
+void QtWindow::SetMenuEnabled(Menu menu, int index, bool enabled) {
+  if (QAction* a = MenuAction(menu, index)) a->setEnabled(enabled);
+}
+
+bool QtWindow::MenuChecked(Menu menu, int index) const {
+  return index >= 0 && index < 5 && checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)];
+}
+
+void QtWindow::SetMenuChecked(Menu menu, int index, bool checked) {
+  if (index < 0 || index >= 5) return;
+  checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)] = checked;
+  if (QAction* a = MenuAction(menu, index)) {
+    a->setCheckable(true);
+    a->setChecked(checked);
+  }
+}
+
+void QtWindow::DoEvents() {
+  surface_.End();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtWindow::MessageBox(const std::string& title, const std::string& text) {
+  QString message = QString::fromStdString(text);
+  message.replace(QChar('\r'), QChar('\n'));
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), message, QMessageBox::Ok, this);
+  box.exec();
+}
+
+void QtWindow::Beep() { QApplication::beep(); }
+
+void QtWindow::EndProgram() {
+  ended_ = true;
+  timer_.stop();
+  surface_.End();
+  hide();
+  QCoreApplication::quit();
+}
+
+void QtWindow::ClientResized(int width, int height) {
+  surface_.End();
+  QImage next(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  next.fill(Qt::white);
+  {
+    QPainter p(&next);
+    p.drawImage(0, 0, image_);  // keep what was shown until the game paints again
+  }
+  image_ = next;
+  SetClientPixels(width, height);
+  if (shown_ && Live() && !isMinimized()) events_->Form_Resize();
+}
+
+void QtWindow::PaintClient(QPainter& painter) {
+  surface_.End();
+  painter.drawImage(0, 0, image_);
+}
+
+void QtWindow::ControlsMoved() {
+  text1_->setGeometry(Px(0), Px(StatusTopTwips()), Px(StatusWidthTwips()), Px(StatusHeightTwips()));
+  vscroll1_->setGeometry(Px(ScrollLeftTwips()), Px(0), Px(ScrollWidthTwips()), Px(ScrollHeightTwips()));
+}
+
+void QtWindow::closeEvent(QCloseEvent* event) {
+  if (Live()) events_->Form_Unload();
+  ended_ = true;
+  timer_.stop();
+  event->accept();
+}
+
+void QtWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !shown_ || !Live()) return;
+  const bool minimized = isMinimized();
+  if (minimized != wasMinimized_) {
+    wasMinimized_ = minimized;
+    events_->Form_Resize();
+  }
+}
+
+void QtWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  SetClientPixels(client_->width(), client_->height());
+  if (Live()) events_->Form_Resize();
+}
+
+bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !Live()) return QMainWindow::eventFilter(watched, event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return QMainWindow::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  std::int16_t code = VirtualKeyOf(key->key(), (key->modifiers() & Qt::KeypadModifier) != 0);
+  if (code == 0) return false;
+  std::int16_t shift = 0;
+  if (key->modifiers() & Qt::ShiftModifier) shift |= 1;
+  if (key->modifiers() & Qt::ControlModifier) shift |= 2;
+  if (key->modifiers() & Qt::AltModifier) shift |= 4;
+  events_->Form_KeyDown(code, shift);
+  return code == 0;
+}
+
+}  // namespace wendral

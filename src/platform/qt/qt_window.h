@@ -1,0 +1,87 @@
+// The main window over Qt Widgets: a client area that shows the retained picture, the status line,
+// the tilt bar, the one-shot timer, the menus, and the events handed to the game.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+
+#include "platform/qt/image_surface.h"
+#include "platform/window.h"
+
+class QAction;
+class QLineEdit;
+class QScrollBar;
+
+namespace wendral {
+
+class ClientArea;
+
+class QtWindow : public QMainWindow, public WindowBase {
+  Q_OBJECT
+
+ public:
+  QtWindow();
+  ~QtWindow() override;
+
+  // Hands the window's events to the game; Form_Load runs at once, before the window is shown.
+  void Attach(FormEvents* events);
+  // The picture as it stands (for tests and tools).
+  const QImage& Picture() const { return image_; }
+  // The status line's text (for tests).
+  QString StatusTextForTest() const;
+  bool TimerArmedForTest() const { return timer_.isActive(); }
+  QAction* MenuAction(Menu menu, int index) const;
+
+  // Window
+  bool IsMinimized() const override;
+  void Cls() override;
+  void Refresh() override;
+  HDC Hdc() override { return &dc_; }
+  void SetStatusText(const std::string& text) override;
+  std::int16_t ScrollValue() const override;
+  void SetTimerArmed(bool armed) override;
+  void SetMenuEnabled(Menu menu, int index, bool enabled) override;
+  bool MenuChecked(Menu menu, int index) const override;
+  void SetMenuChecked(Menu menu, int index, bool checked) override;
+  void DoEvents() override;
+  void MessageBox(const std::string& title, const std::string& text) override;
+  void Beep() override;
+  void EndProgram() override;
+
+  // Called by the client area.
+  void ClientResized(int width, int height);
+  void PaintClient(QPainter& painter);
+
+ protected:
+  void ControlsMoved() override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool Live() const { return events_ != nullptr && !ended_; }
+  void BuildMenus();
+  void MenuTriggered(Menu menu, int index);
+
+  FormEvents* events_ = nullptr;
+  bool ended_ = false;
+  bool shown_ = false;
+  bool wasMinimized_ = false;
+  ClientArea* client_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  QScrollBar* vscroll1_ = nullptr;
+  QTimer timer_;
+  std::array<std::array<QAction*, 5>, 3> actions_{};
+  std::array<std::array<bool, 5>, 3> checked_{};
+  QImage image_;
+  ImageSurface surface_{image_};
+  DeviceContext dc_;
+};
+
+// The virtual key code of a Qt key press, or 0 for keys the game does not read.
+std::int16_t VirtualKeyOf(int qtKey, bool keypad);
+
+}  // namespace wendral

@@ -1,0 +1,155 @@
+// The window toolkit as the game sees it: one main window with a status line (Text1), a tilt bar
+// (VScroll1), a one-shot timer (Timer1), three menus of indexed items, and the events it raises.
+// Sizes are read and set in the current measuring unit: 1/1440 inch ("twips") or pixels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/gdi.h"
+
+namespace wendral {
+
+enum class ScaleUnit { Twips, Pixels };
+enum class Menu { Action = 0, Style = 1, Help = 2 };
+
+// The events of the main window. The game implements them; the toolkit raises them on its one thread.
+class FormEvents {
+ public:
+  virtual ~FormEvents() = default;
+  virtual void Form_Load() = 0;
+  virtual void Form_Paint() = 0;
+  virtual void Form_Resize() = 0;
+  virtual void Form_Unload() = 0;
+  // keyCode is a virtual key code; the handler sets it to 0 to consume the key.
+  virtual void Form_KeyDown(std::int16_t& keyCode, std::int16_t shift) = 0;
+  virtual void Timer1_Timer() = 0;
+  virtual void VScroll1_Change() = 0;
+  virtual void VScroll1_Scroll() = 0;
+  virtual void mnuActionItem_Click(std::int16_t index) = 0;
+  virtual void mnuStyleItem_Click(std::int16_t index) = 0;
+  virtual void mnuHelpItem_Click(std::int16_t index) = 0;
+};
+
+// What the game asks of its window.
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  virtual bool IsMinimized() const = 0;
+  virtual void SetScaleUnit(ScaleUnit unit) = 0;
+  virtual ScaleUnit GetScaleUnit() const = 0;
+  // The client area's size in the current unit.
+  virtual float ScaleWidth() const = 0;
+  virtual float ScaleHeight() const = 0;
+  // Fills the client area with the background colour (white).
+  virtual void Cls() = 0;
+  // Runs Form_Paint before it returns.
+  virtual void Refresh() = 0;
+  virtual HDC Hdc() = 0;
+
+  // Text1, the status line.
+  virtual void SetStatusText(const std::string& text) = 0;
+  virtual float StatusHeight() const = 0;
+  virtual void SetStatusTop(float top) = 0;
+  virtual void SetStatusWidth(float width) = 0;
+
+  // VScroll1, the tilt bar.
+  virtual std::int16_t ScrollValue() const = 0;
+  virtual float ScrollWidth() const = 0;
+  virtual void SetScrollHeight(float height) = 0;
+  virtual void SetScrollLeft(float left) = 0;
+
+  // Timer1: one Timer1_Timer event 55 ms after arming, unless disarmed first.
+  virtual void SetTimerArmed(bool armed) = 0;
+
+  virtual void SetMenuEnabled(Menu menu, int index, bool enabled) = 0;
+  virtual bool MenuChecked(Menu menu, int index) const = 0;
+  virtual void SetMenuChecked(Menu menu, int index, bool checked) = 0;
+
+  // Processes every pending event of the window and returns when none is left.
+  virtual void DoEvents() = 0;
+  // Modal, OK button only, no icon. A carriage return in the text starts a new line.
+  virtual void MessageBox(const std::string& title, const std::string& text) = 0;
+  virtual void Beep() = 0;
+  // Destroys the window at once; no further event reaches the game.
+  virtual void EndProgram() = 0;
+};
+
+// Design values of the window and its controls, in twips (15 twips make a pixel at 96 dots per inch).
+struct WindowDesign {
+  static constexpr float kTwipsPerPixel = 15.0f;
+  static constexpr int kClientWidth = 6000;
+  static constexpr int kClientHeight = 4470;
+  static constexpr float kStatusLeft = 0, kStatusTop = 4200, kStatusWidth = 6012, kStatusHeight = 288;
+  static constexpr float kScrollLeft = 5760, kScrollTop = 0, kScrollWidth = 252, kScrollHeight = 4212;
+  static constexpr int kScrollMin = 30, kScrollMax = 60, kScrollInitial = 45;
+  static constexpr int kScrollPageStep = 5, kScrollArrowStep = 1;
+  static constexpr int kTimerIntervalMs = 55;
+};
+
+// The measuring units and the controls' positions, shared by every implementation. The client area
+// is a whole number of pixels; the controls keep their positions in twips.
+class WindowBase : public Window {
+ public:
+  void SetScaleUnit(ScaleUnit unit) override { unit_ = unit; }
+  ScaleUnit GetScaleUnit() const override { return unit_; }
+  float ScaleWidth() const override { return FromPixels(clientWidthPx_); }
+  float ScaleHeight() const override { return FromPixels(clientHeightPx_); }
+  float StatusHeight() const override { return FromTwips(statusHeight_); }
+  void SetStatusTop(float top) override { statusTop_ = ToTwips(top); ControlsMoved(); }
+  void SetStatusWidth(float width) override { statusWidth_ = ToTwips(width); ControlsMoved(); }
+  float ScrollWidth() const override { return FromTwips(scrollWidth_); }
+  void SetScrollHeight(float height) override { scrollHeight_ = ToTwips(height); ControlsMoved(); }
+  void SetScrollLeft(float left) override { scrollLeft_ = ToTwips(left); ControlsMoved(); }
+
+  int ClientWidthPixels() const { return clientWidthPx_; }
+  int ClientHeightPixels() const { return clientHeightPx_; }
+  // Control geometry in twips: left, top, width, height.
+  float StatusTopTwips() const { return statusTop_; }
+  float StatusWidthTwips() const { return statusWidth_; }
+  float StatusHeightTwips() const { return statusHeight_; }
+  float ScrollLeftTwips() const { return scrollLeft_; }
+  float ScrollHeightTwips() const { return scrollHeight_; }
+  float ScrollWidthTwips() const { return scrollWidth_; }
+
+ protected:
+  // Called after a control was moved or sized, so a real window can follow.
+  virtual void ControlsMoved() {}
+  void SetClientPixels(int width, int height) {
+    clientWidthPx_ = width < 0 ? 0 : width;
+    clientHeightPx_ = height < 0 ? 0 : height;
+  }
+  void SetStatusHeightTwips(float h) { statusHeight_ = h; }
+  void SetScrollWidthTwips(float w) { scrollWidth_ = w; }
+
+  float FromPixels(int px) const {
+    return unit_ == ScaleUnit::Pixels ? static_cast<float>(px) : static_cast<float>(px) * WindowDesign::kTwipsPerPixel;
+  }
+  float FromTwips(float twips) const {
+    return unit_ == ScaleUnit::Pixels ? twips / WindowDesign::kTwipsPerPixel : twips;
+  }
+  float ToTwips(float value) const {
+    return unit_ == ScaleUnit::Pixels ? value * WindowDesign::kTwipsPerPixel : value;
+  }
+
+ private:
+  ScaleUnit unit_ = ScaleUnit::Twips;
+  int clientWidthPx_ = WindowDesign::kClientWidth / 15;
+  int clientHeightPx_ = WindowDesign::kClientHeight / 15;
+  float statusTop_ = WindowDesign::kStatusTop;
+  float statusWidth_ = WindowDesign::kStatusWidth;
+  float statusHeight_ = WindowDesign::kStatusHeight;
+  float scrollLeft_ = WindowDesign::kScrollLeft;
+  float scrollWidth_ = WindowDesign::kScrollWidth;
+  float scrollHeight_ = WindowDesign::kScrollHeight;
+};
+
+// Virtual key codes the game reads.
+namespace vk {
+constexpr std::int16_t PageUp = 33, PageDown = 34, End = 35, Home = 36;
+constexpr std::int16_t Left = 37, Up = 38, Right = 39, Down = 40;
+constexpr std::int16_t Numpad0 = 96;  // keypad digits 0..9 are 96..105
+}  // namespace vk
+
+}  // namespace wendral

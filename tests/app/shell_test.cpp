@@ -1,0 +1,214 @@
+// The main window's shell: shades and palette, the seed text, the too-small rule, minimize and
+// restore, the tilt bar, menus at start, and the About box.
+#include <gtest/gtest.h>
+
+#include "app/form_fixture.h"
+
+namespace wendral {
+namespace {
+
+using testing::FormFixture;
+
+struct PaletteCase {
+  int planes, bits, colors;
+  bool usePalette;
+};
+
+class PaletteDecision : public ::testing::TestWithParam<PaletteCase> {};
+
+TEST_P(PaletteDecision, FollowsTheDisplaysReport) {
+  const PaletteCase c = GetParam();
+  FakeWindow window;
+  window.dc().planes = c.planes;
+  window.dc().bitsPerPixel = c.bits;
+  window.dc().numColors = c.colors;
+  frmWendral form(window);
+  form.InitShades();
+  EXPECT_EQ(form.UsePalette, c.usePalette);
+  EXPECT_EQ(form.GamePalette != 0, c.usePalette);
+  EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), c.usePalette ? 1 : 0);
+  if (form.GamePalette != 0) DeleteObject(form.GamePalette);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, PaletteDecision,
+                         ::testing::Values(PaletteCase{1, 8, 20, true},     // 256 - 20 = 236
+                                           PaletteCase{1, 4, 16, false},    // 16 - 16 = 0
+                                           PaletteCase{1, 32, -1, false},   // 32 bits: no power formed
+                                           PaletteCase{1, 16, -1, true},    // 65536 + 1
+                                           PaletteCase{4, 1, 0, true},      // 16 - 0 = 16
+                                           PaletteCase{1, 24, -1, true},    // below 31 bits, huge n
+                                           PaletteCase{31, 1, 0, false}));  // product 31
+
+TEST(Shades, ColourOfAShadeWithAndWithoutThePalette) {
+  FakeWindow window;
+  frmWendral form(window);
+  window.dc().bitsPerPixel = 8;
+  window.dc().numColors = 20;
+  form.InitShades();
+  ASSERT_TRUE(form.UsePalette);
+  EXPECT_EQ(form.ShadeColor(7), 16777223u);
+  DeleteObject(form.GamePalette);
+
+  FakeWindow rgbWindow;
+  frmWendral rgbForm(rgbWindow);
+  rgbForm.InitShades();
+  ASSERT_FALSE(rgbForm.UsePalette);
+  EXPECT_EQ(rgbForm.ShadeColor(7), RGB(137, 137, 137));
+  EXPECT_EQ(rgbForm.ShadeColor(0), RGB(0, 0, 0));
+  EXPECT_EQ(rgbForm.ShadeColor(12), RGB(236, 236, 236));
+  EXPECT_EQ(rgbForm.ShadeColor(13), RGB(255, 255, 0));
+  EXPECT_EQ(rgbForm.ShadeColor(15), RGB(255, 0, 0));
+  EXPECT_EQ(rgbForm.ShadeColors[16], 0u);
+  EXPECT_EQ(rgbForm.PaletteRecord.palVersion, 0x300);
+  EXPECT_EQ(rgbForm.PaletteRecord.palNumEntries, 16);
+  EXPECT_EQ(rgbForm.PaletteRecord.palPalEntry[14].peGreen, 255);
+  EXPECT_EQ(rgbForm.PaletteRecord.palPalEntry[14].peFlags, PC_NOCOLLAPSE);
+}
+
+TEST(SeedText, WrittenLikeTheClockReading) {
+  const std::pair<float, const char*> cases[] = {
+      {45123.4531f, " 45123.45"}, {60.0f, " 60"}, {0.5f, " .5"}, {86399.99f, " 86399.99"},
+      {0.0f, " 0"},               {1.25f, " 1.25"}, {3600.125f, " 3600.125"},
+  };
+  for (const auto& [reading, text] : cases) EXPECT_EQ(frmWendral::SeedTextFromClock(reading), text) << reading;
+}
+
+TEST_F(FormFixture, StartsInSquareStyleWithSolveAndClearDisabled) {
+  EXPECT_TRUE(window.MenuChecked(Menu::Style, item::Square));
+  EXPECT_FALSE(window.MenuChecked(Menu::Style, item::Hexagonal));
+  EXPECT_FALSE(window.MenuEnabled(Menu::Action, item::Solve));
+  EXPECT_FALSE(window.MenuEnabled(Menu::Action, item::Clear));
+  EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::New));
+  EXPECT_EQ(form.RunState, run::StartOver);
+  EXPECT_FALSE(window.TimerArmed()) << "loading draws nothing and arms nothing";
+}
+
+TEST_F(FormFixture, FirstResizeTakesASeedAndThePaintArmsTheTimer) {
+  Show();
+  EXPECT_TRUE(form.NewMazeNeeded);
+  EXPECT_TRUE(form.ViewDirty);
+  EXPECT_EQ(form.SeedText, " 45123.45");
+  EXPECT_TRUE(form.DrawPending);
+  EXPECT_TRUE(window.TimerArmed());
+  EXPECT_EQ(window.timerArms, 1);
+  // The controls follow the client area: 400 x 298 pixels.
+  EXPECT_FLOAT_EQ(window.ScrollLeftTwips(), 6000 - 252);
+  EXPECT_FLOAT_EQ(window.ScrollHeightTwips(), 4470 - 288);
+  EXPECT_FLOAT_EQ(window.StatusTopTwips(), 4470 - 288);
+  EXPECT_FLOAT_EQ(window.StatusWidthTwips(), 6000);
+}
+
+TEST_F(FormFixture, ThreeStatusLinesHighIsJustLargeEnough) {
+  window.SetStatusHeightTwipsForTest(285);  // 19 pixels
+  Show(400, 57);
+  EXPECT_NE(window.StatusText(), text::kTooSmall);
+  EXPECT_EQ(form.RunState, run::StartOver);
+  window.ResizeClient(400, 56);
+  EXPECT_EQ(window.StatusText(), text::kTooSmall);
+  EXPECT_EQ(form.RunState, run::Idle);
+  EXPECT_FALSE(form.DrawPending);
+  EXPECT_FLOAT_EQ(window.StatusTopTwips(), 57 * 15 - 285) << "the controls stay where they were";
+  // Narrow but tall is never too small.
+  window.ResizeClient(1, 400);
+  EXPECT_NE(window.StatusText(), text::kTooSmall);
+}
+
+TEST_F(FormFixture, MinimizeThenRestoreKeepsTheMazeAndFlags) {
+  Show();
+  form.NewMazeNeeded = false;  // as after the cycle laid the maze out
+  form.MazeLaidOut = true;
+  form.ExitReached = true;
+  form.SolutionShown = true;
+  form.SeedText = " 1";
+  window.Minimize();
+  EXPECT_EQ(form.RunState, run::Idle);
+  EXPECT_FALSE(form.DrawPending);
+  EXPECT_TRUE(form.WasMinimized);
+  window.Restore();
+  EXPECT_FALSE(form.NewMazeNeeded);
+  EXPECT_TRUE(form.ExitReached);
+  EXPECT_TRUE(form.SolutionShown);
+  EXPECT_EQ(form.SeedText, " 1");
+  EXPECT_TRUE(window.TimerArmed()) << "the restored window is drawn again";
+  // A normal size change asks for a new maze and clears the flags.
+  clock = 60.0f;
+  window.ResizeClient(500, 400);
+  EXPECT_TRUE(form.NewMazeNeeded);
+  EXPECT_FALSE(form.ExitReached);
+  EXPECT_FALSE(form.SolutionShown);
+  EXPECT_EQ(form.SeedText, " 60");
+}
+
+TEST_F(FormFixture, TooSmallThenLargeAgainGivesANewMazeEvenAfterMinimizing) {
+  Show();
+  form.NewMazeNeeded = false;
+  form.MazeLaidOut = true;
+  window.Minimize();
+  window.ResizeClient(400, 20);
+  EXPECT_FALSE(form.WasMinimized);
+  window.ResizeClient(400, 298);
+  EXPECT_TRUE(form.NewMazeNeeded);
+}
+
+TEST_F(FormFixture, TiltBar) {
+  Show();
+  // While a cycle is pending, a change restarts it without arming the timer again.
+  form.RunState = run::Walls;
+  window.SetScroll(30);
+  EXPECT_DOUBLE_EQ(form.TiltDegrees, 60.0);
+  EXPECT_EQ(form.RunState, run::StartOver);
+  EXPECT_EQ(window.timerArms, 1);
+  // A drag while pending also restarts.
+  form.RunState = run::Walls;
+  window.DragScroll(40);
+  EXPECT_DOUBLE_EQ(form.TiltDegrees, 50.0);
+  EXPECT_EQ(form.RunState, run::StartOver);
+
+  // Nothing pending: a drag changes nothing, the change at its end starts a cycle.
+  form.DrawPending = false;
+  form.RunState = run::Idle;
+  window.SetTimerArmed(false);
+  window.DragScroll(55);
+  EXPECT_DOUBLE_EQ(form.TiltDegrees, 50.0);
+  EXPECT_EQ(form.RunState, run::Idle);
+  EXPECT_FALSE(window.TimerArmed());
+  window.SetScroll(55);
+  EXPECT_DOUBLE_EQ(form.TiltDegrees, 35.0);
+  EXPECT_EQ(form.RunState, run::StartOver);
+  EXPECT_TRUE(window.TimerArmed());
+  EXPECT_TRUE(form.DrawPending);
+}
+
+TEST_F(FormFixture, EveryPaintDisablesSolveAndClear) {
+  Show();
+  window.SetMenuEnabled(Menu::Action, item::Solve, true);
+  window.SetMenuEnabled(Menu::Action, item::Clear, true);
+  window.Paint();
+  EXPECT_FALSE(window.MenuEnabled(Menu::Action, item::Solve));
+  EXPECT_FALSE(window.MenuEnabled(Menu::Action, item::Clear));
+  EXPECT_EQ(window.timerArms, 1) << "a pending cycle is not armed twice";
+}
+
+TEST_F(FormFixture, UnloadStopsTheCycle) {
+  Show();
+  window.Close();
+  EXPECT_EQ(form.RunState, run::Closing);
+  EXPECT_FALSE(window.TimerArmed());
+  EXPECT_TRUE(form.Grid.Empty());
+}
+
+TEST_F(FormFixture, AboutShowsTitleNameCopyrightAndNotice) {
+  window.ClickMenu(Menu::Help, item::About);
+  ASSERT_EQ(window.messageBoxes.size(), 1u);
+  EXPECT_EQ(window.messageBoxes[0].first, "Wendral");
+  const std::string& m = window.messageBoxes[0].second;
+  EXPECT_EQ(m.rfind("Wendral\r\r", 0), 0u);
+  EXPECT_NE(m.find("\xC2\xA9"), std::string::npos) << "the copyright sign";
+  EXPECT_EQ(m.find('\n'), std::string::npos) << "carriage returns only";
+  const auto second = m.find("\r\r", 9);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_GT(m.size(), second + 2) << "a distribution notice follows";
+}
+
+}  // namespace
+}  // namespace wendral

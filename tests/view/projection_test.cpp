@@ -1,0 +1,86 @@
+// Projection of maze points onto the client area, and the painting of faces and lines.
+#include <gtest/gtest.h>
+
+#include "app/form_fixture.h"
+
+namespace wendral {
+namespace {
+
+class Projection : public testing::FormFixture {
+ protected:
+  // A drawing area of `avail` pixels: the client height less the status line's height.
+  void SetAvail(int clientHeightPx, float statusTwips) {
+    window.SetStatusHeightTwipsForTest(statusTwips);
+    window.ResizeClient(300, clientHeightPx);
+    window.SetScaleUnit(ScaleUnit::Pixels);
+  }
+  WindowPoint Project(double x, double y, double z) {
+    return form.ProjectPoint(x, y, z, 10, 10, 0.6, 0.8, 4.25, 4.25, 4.25 / 2.25, 3.25);
+  }
+};
+
+TEST_F(Projection, WorkedPoints) {
+  SetAvail(220, 300);  // 220 - 20 = 200
+  const std::tuple<double, double, double, WindowPoint> cases[] = {
+      {0, 3.25, 0, {18, 200}}, {0, 0, 0, {25, 178}},      {0, 3.25, 2, {6, 191}},
+      {4.25, 3.25, 2, {74, 191}}, {4.25, 0, 2, {59, 164}},
+  };
+  for (const auto& [x, y, z, expected] : cases) {
+    EXPECT_EQ(Project(x, y, z), expected) << x << "," << y << "," << z;
+  }
+}
+
+TEST_F(Projection, FloorsXAndRoundsYHalfToEven) {
+  // x: (X + OffsetX) x ScaleX = -0.5 must give -1. A point at the near edge is not shrunk, so
+  // X = x; pick x with x + OffsetX = -0.05 at ScaleX 10.
+  SetAvail(298, 288);  // avail 278.8
+  const WindowPoint p = form.ProjectPoint(-0.05 - 1.0, 3.25, 0, 10, 10, 0.6, 0.8, 4.25, 4.25, 1.0, 3.25);
+  EXPECT_EQ(p.x, -1);
+  // y: a point at the near edge 10 units up, seen from the side, has Y = 10 and floor(Y x 10) = 100.
+  const WindowPoint q = form.ProjectPoint(0, 20, 10, 10, 10, 1.0, 0.0, 1e9, 1, 0, 20);
+  EXPECT_EQ(q.y, 179) << "278.8 - 100";
+  SetAvail(298, 292.5f);  // avail 278.5
+  const WindowPoint r = form.ProjectPoint(0, 20, 10, 10, 10, 1.0, 0.0, 1e9, 1, 0, 20);
+  EXPECT_EQ(r.y, 178) << "278.5 - 100 rounds to even";
+}
+
+TEST_F(Projection, FacesAndLinesLeaveNoLiveObjects) {
+  SetAvail(298, 288);
+  form.InitShades();
+  window.surface.Forget();
+  form.DrawQuad(4.25, 1, 3.25, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 10, 10, 0.6, 0.8, 4.25, 7);
+  form.DrawTriangle(4.25, 1, 3.25, {0, 0, 0}, {1, 1, 0}, {2, 2, 0}, 10, 10, 0.6, 0.8, 4.25, 7);  // collinear
+  form.PenShade = kShadeRed;
+  form.DrawPathLine(0, 0, 1, 1, 4.25, 1, 3.25, 0.6, 0.8, 10, 10, 4.25);
+  form.DrawBlockFrontTop(4.25, 1, 3.25, {{{0, 0}, {1, 0}, {1, 0.25}, {0, 0.25}}}, 10, 10, 0.6, 0.8, 4.25, 7);
+  EXPECT_EQ(LiveGdiObjects(GdiKind::Brush), 0);
+  EXPECT_EQ(LiveGdiObjects(GdiKind::Region), 0);
+  EXPECT_EQ(LiveGdiObjects(GdiKind::Pen), 0);
+  EXPECT_EQ(window.dc().pen, 0u);
+  const auto fills = window.surface.Fills();
+  ASSERT_EQ(fills.size(), 4u);
+  EXPECT_EQ(fills[0].rgb, RGB(137, 137, 137));
+  EXPECT_EQ(fills[2].rgb, RGB(137, 137, 137)) << "near face in the caller's shade";
+  EXPECT_EQ(fills[3].rgb, RGB(236, 236, 236)) << "top face in shade 12";
+  ASSERT_EQ(window.surface.Lines().size(), 1u);
+  EXPECT_EQ(window.surface.Lines()[0].rgb, RGB(255, 0, 0));
+  EXPECT_EQ(window.surface.Lines()[0].width, 2);
+}
+
+TEST_F(Projection, RefusedObjectsLeaveTheFaceUndrawnAndLeakNothing) {
+  SetAvail(298, 288);
+  form.InitShades();
+  for (GdiKind refused : {GdiKind::Brush, GdiKind::Region, GdiKind::Pen}) {
+    SetGdiRefusal([refused](GdiKind k) { return k == refused; });
+    window.surface.Forget();
+    form.DrawQuad(4.25, 1, 3.25, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 10, 10, 0.6, 0.8, 4.25, 7);
+    form.DrawPathLine(0, 0, 1, 1, 4.25, 1, 3.25, 0.6, 0.8, 10, 10, 4.25);
+    EXPECT_EQ(window.surface.FillCount(), refused == GdiKind::Pen ? 1u : 0u);
+    EXPECT_EQ(window.surface.LineCount(), refused == GdiKind::Pen ? 0u : 1u);
+    EXPECT_EQ(LiveGdiObjects(), 0);
+    EXPECT_EQ(window.dc().pen, 0u);
+  }
+}
+
+}  // namespace
+}  // namespace wendral
