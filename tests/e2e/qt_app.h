@@ -1,0 +1,31 @@
+// The one QApplication of an end-to-end test program, and waiting for a condition while the event
+// loop runs.
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <functional>
+
+namespace wendral::testing {
+
+inline QApplication& TestApp() {
+  static int argc = 1;
+  static char name[] = "wendral-test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);  // lives for the whole test program
+  return *app;
+}
+
+// Runs the event loop until `done` holds or `timeoutMs` passed; returns whether it holds.
+inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000) {
+  TestApp();
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+}  // namespace wendral::testing
