@@ -144,15 +144,43 @@ class frmWendral : public FormEvents {
   std::int16_t DrawColumn = 0;
   double RowOffsetY = 0;
 
+  // ---- both drivers (view/driver_cycle.cpp) ----
+  // Yields to pending events, then re-arms Timer1 while RunState is below 5; a wall stage that finds
+  // 5 runs the finishing step.
+  void AfterStage(bool wallStage);
+  // The finishing step: trail, solution if asked for, status line, Solve and Clear enabled.
+  void FinishCycle();
+
   // ---- square driver (view/square_driver.cpp) ----
   void PaintSquareMaze();
   void DrawSquareSides(double mazeWidth, double offsetX, double mazeLength,
                        const std::array<PlanePoint, 4>& corners, double scaleX, double scaleY,
                        double tiltCos, double tiltSin, double viewDistance);
+  // Room counts for a drawing area in 1/1440 inch; beyond the 16-bit limits, the largest square maze
+  // within them, with about the area's aspect.
+  static RoomCounts SquareRoomsWithinLimits(double width, double height);
+  void SquareSetUpStage();
+  void LayOutSquareMaze();
+  void ComputeSquareView();
+  void SquareFloorStage();
+  void SquareWallStage();
 
   // ---- hexagonal driver and faces (view/hex_driver.cpp, view/hex_faces.cpp) ----
   std::uint8_t RowPhase = 0;
+  // The four posts of period (0, 0) of the hexagonal lattice, three corners each, in maze units.
+  std::array<std::array<PlanePoint, 3>, 4> PostTemplate{};
   void PaintHexMaze();
+  // Room columns and rows for a drawing area in 1/1440 inch; beyond the 16-bit limits, the largest
+  // hexagonal maze within them.
+  static MazeLayout HexLayoutForArea(double width, double height);
+  void BuildHexTemplates();
+  void DrawHexFloorBand();
+  void PrepareHexEdgePieces();
+  void DrawHexEdgePieces();
+  void DrawHexWallRow();
+  void DrawHexPost(double mazeWidth, double offsetX, double mazeLength, const std::array<PlanePoint, 3>& corners,
+                   double scaleX, double scaleY, double tiltCos, double tiltSin, double viewDistance,
+                   std::int16_t sidesOnly, Shade shade);
 
   // ---- walking (play/walking.cpp) ----
   MazeGrid WalkGrid;
