@@ -1,0 +1,100 @@
+// Scratch storage of the carver and the plain solution walk for grids the carver did not make.
+#include "maze/carving.h"
+
+namespace wendral::detail {
+
+CarveWorkspace& Workspace() {
+  thread_local CarveWorkspace workspace;
+  return workspace;
+}
+
+void PrepareWorkspace(CarveWorkspace& ws, const Grid& grid, int roomCount) {
+  const std::size_t rooms = static_cast<std::size_t>(roomCount) + 1;
+  if (ws.roomStack.size() < rooms) ws.roomStack.resize(rooms);
+  if (ws.orders.size() < rooms) ws.orders.resize(rooms);
+  if (ws.pathRooms.size() < rooms) ws.pathRooms.resize(rooms);
+  if (ws.entryDirection.size() < grid.StorageSize()) ws.entryDirection.resize(grid.StorageSize());
+}
+
+bool FreshCarving(const CarveWorkspace& ws, const Grid& grid) {
+  return ws.fresh && ws.carvedStorage == const_cast<Grid&>(grid).Storage() &&
+         ws.carvedSize == grid.StorageSize() && ws.carvedStride == grid.Stride();
+}
+
+void WalkSolution(PathStack& pathStack, Grid& grid, std::int16_t& pathLength, std::int16_t& pathTouches,
+                  int startRow, int startCol, const std::int16_t* stepX, const std::int16_t* stepY, int directions) {
+  const int lastRow = grid.LastRow();
+  const int lastCol = grid.LastCol();
+  auto inside = [&](int r, int c) { return r >= 0 && r <= lastRow && c >= 0 && c <= lastCol; };
+  pathLength = 0;
+  pathTouches = 0;
+  if (!inside(startRow, startCol)) return;
+
+  int r = startRow;
+  int c = startCol;
+  grid[r][c] = kCellPath;
+  std::size_t top = 0;
+  int d = 0;
+  bool reachedExit = false;
+  for (;;) {
+    while (d < directions && !(inside(r + stepY[d], c + stepX[d]) && grid[r + stepY[d]][c + stepX[d]] == kCellOpen)) {
+      ++d;
+    }
+    if (d == directions) {
+      if (top == 0) break;  // no way out of the start room: the grid has no path
+      d = pathStack[--top].DirPos;
+      if (d >= directions) break;
+      grid[r][c] = kCellOpen;
+      r -= stepY[d];
+      c -= stepX[d];
+      grid[r][c] = kCellOpen;
+      r -= stepY[d];
+      c -= stepX[d];
+      ++d;
+      continue;
+    }
+    grid[r + stepY[d]][c + stepX[d]] = kCellPath;
+    const int nextRow = r + 2 * stepY[d];
+    const int nextCol = c + 2 * stepX[d];
+    if (nextRow <= lastRow) {
+      if (top >= pathStack.size() || !inside(nextRow, nextCol)) break;
+      pathStack[top++].DirPos = static_cast<Byte>(d);
+      grid[nextRow][nextCol] = kCellPath;
+      r = nextRow;
+      c = nextCol;
+    }
+    if (nextRow >= lastRow) {
+      reachedExit = true;
+      break;
+    }
+    d = 0;
+  }
+  if (!reachedExit) return;
+
+  auto touchesOf = [&](int row, int col) {
+    int count = 0;
+    for (int j = 0; j < directions; ++j) {
+      const int wr = row + stepY[j];
+      const int wc = col + stepX[j];
+      if (!inside(wr, wc) || grid[wr][wc] != kCellSolid) continue;
+      const int br = row + 2 * stepY[j];
+      const int bc = col + 2 * stepX[j];
+      if (!inside(br, bc) || grid[br][bc] == kCellPath) ++count;
+    }
+    return count;
+  };
+  int length = 1;
+  int touches = 0;
+  while (top > 0) {
+    touches += touchesOf(r, c);
+    d = pathStack[--top].DirPos;
+    r -= 2 * stepY[d];
+    c -= 2 * stepX[d];
+    ++length;
+  }
+  touches += touchesOf(r, c);
+  pathLength = static_cast<std::int16_t>(length);
+  pathTouches = static_cast<std::int16_t>(touches);
+}
+
+}  // namespace wendral::detail

@@ -1,0 +1,204 @@
+// Internal to the maze code: the depth-first carving and the solution marking shared by both room
+// styles, working on the flat cells of a Grid with its margin (so that no step needs a bounds test).
+//
+// The carver keeps, besides the design's stack of (position, order) entries, the room each entry was
+// taken from and, for every room, the direction by which it was entered. It also notes at which stack
+// depth the start room and the last room were entered and how low the stack fell between the two; the
+// solution is then the tree path between those rooms, found in PathLength steps without walking any
+// dead end again.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "maze/direction_tables.h"
+#include "maze/grid.h"
+
+namespace wendral::detail {
+
+// For each order and set of free directions (bit j: direction j), the set of positions of that order
+// that hold a free direction (bit k: position k).
+template <int N, int Orders>
+constexpr auto BuildPositionMasks(const std::array<std::array<std::uint8_t, N>, Orders>& orderDirs, int firstDir,
+                                  int dirCount) {
+  std::array<std::array<std::uint8_t, 1 << 3>, Orders> table{};
+  for (int p = 0; p < Orders; ++p) {
+    for (int mask = 0; mask < (1 << dirCount); ++mask) {
+      unsigned positions = 0;
+      for (int k = 0; k < N; ++k) {
+        const int j = orderDirs[p][k] - firstDir;
+        if (j >= 0 && j < dirCount && (mask >> j & 1)) positions |= 1u << k;
+      }
+      table[p][mask] = static_cast<std::uint8_t>(positions);
+    }
+  }
+  return table;
+}
+
+template <int Orders>
+constexpr auto BuildSquarePositionMasks(const std::array<std::array<std::uint8_t, 4>, Orders>& orderDirs) {
+  std::array<std::array<std::uint8_t, 16>, Orders> table{};
+  for (int p = 0; p < Orders; ++p) {
+    for (int mask = 0; mask < 16; ++mask) {
+      unsigned positions = 0;
+      for (int k = 0; k < 4; ++k) {
+        if (mask >> orderDirs[p][k] & 1) positions |= 1u << k;
+      }
+      table[p][mask] = static_cast<std::uint8_t>(positions);
+    }
+  }
+  return table;
+}
+
+inline constexpr auto kSquarePositionMasks = BuildSquarePositionMasks<kSquareOrders>(kSquareOrderDirs);
+// Hexagonal directions 0..2 and 3..5 looked up separately, two small tables instead of one of 64.
+inline constexpr auto kHexPositionMasksLow = BuildPositionMasks<6, kHexOrders>(kHexOrderDirs, 0, 3);
+inline constexpr auto kHexPositionMasksHigh = BuildPositionMasks<6, kHexOrders>(kHexOrderDirs, 3, 3);
+
+// Scratch storage of the carver, kept per thread and grown only when a larger maze comes along.
+struct CarveWorkspace {
+  std::vector<Byte*> roomStack;          // the room each stack entry was taken from
+  std::vector<Byte> entryDirection;      // per storage cell: base direction by which a room was entered
+  std::vector<std::int16_t> orders;      // the order numbers of the rooms in the order they are entered
+  std::vector<Byte*> pathRooms;          // the solution's rooms, start room first
+
+  // What the last carving left for the evaluator.
+  const Byte* carvedStorage = nullptr;
+  std::size_t carvedSize = 0;
+  int carvedStride = 0;
+  bool fresh = false;
+  int startDepth = 0;
+  int lastDepth = 0;
+  int commonDepth = 0;
+};
+
+CarveWorkspace& Workspace();
+
+// Sizes the scratch for a maze of roomCount rooms in grid.
+void PrepareWorkspace(CarveWorkspace& ws, const Grid& grid, int roomCount);
+
+// The offsets of one step (room to wall) and two steps (room to room) of each base direction.
+template <int N>
+struct StepOffsets {
+  int one[N];
+  int two[N];
+};
+
+// The depth-first carving from `start` (already marked 2), with the room orders drawn beforehand.
+// Style supplies kDirections, FreePositions(cell, order, steps) and OrderDirection(order, position).
+template <class Style>
+inline void CarveRooms(Byte* storage, Byte* start, Byte* startRoom, Byte* lastRoom, PathStackEntry* stack,
+                       const StepOffsets<Style::kDirections>& steps, CarveWorkspace& ws) {
+  Byte** rooms = ws.roomStack.data();
+  Byte* entered = ws.entryDirection.data();
+  const std::int16_t* nextOrder = ws.orders.data();
+
+  int depth = 0;
+  int low = 0;
+  int specialsSeen = 0;
+  Byte* cur = start;
+  unsigned order = static_cast<unsigned>(*nextOrder++);
+  unsigned fromPosition = 0;
+
+  auto noteSpecial = [&](Byte* room) {
+    if (room != startRoom && room != lastRoom) return;
+    if (room == startRoom) ws.startDepth = depth;
+    if (room == lastRoom) ws.lastDepth = depth;
+    if (specialsSeen == 0) {
+      low = depth;
+    } else {
+      ws.commonDepth = low;
+    }
+    ++specialsSeen;
+  };
+  noteSpecial(cur);
+
+  for (;;) {
+    const unsigned free = Style::FreePositions(cur, order, steps) & (0xFFu << fromPosition);
+    if (free != 0) {
+      const unsigned position = static_cast<unsigned>(std::countr_zero(free));
+      const unsigned dir = Style::OrderDirection(order, position);
+      stack[depth] = PathStackEntry{static_cast<Byte>(position), static_cast<std::int16_t>(order)};
+      rooms[depth] = cur;
+      ++depth;
+      cur[steps.one[dir]] = kCellOpen;
+      cur += steps.two[dir];
+      *cur = kCellOpen;
+      entered[cur - storage] = static_cast<Byte>(dir);
+      order = static_cast<unsigned>(*nextOrder++);
+      fromPosition = 0;
+      if (cur == startRoom || cur == lastRoom) [[unlikely]] {
+        noteSpecial(cur);
+      }
+    } else {
+      if (depth == 0) break;
+      --depth;
+      cur = rooms[depth];
+      fromPosition = stack[depth].DirPos + 1u;
+      order = static_cast<unsigned>(stack[depth].OrderNo);
+      low = depth < low ? depth : low;
+    }
+  }
+}
+
+// Marks the tree path from startRoom to lastRoom with 1 (rooms and the walls between them, and the exit
+// cell), writes its base directions into the stack and measures it. Uses what CarveRooms left in ws.
+template <class Style>
+inline void MarkTreePath(Byte* storage, Byte* startRoom, Byte* lastRoom, Byte* exitCell, PathStackEntry* stack,
+                         const StepOffsets<Style::kDirections>& steps, CarveWorkspace& ws, std::int16_t& pathLength,
+                         std::int16_t& pathTouches) {
+  const Byte* entered = ws.entryDirection.data();
+  Byte** path = ws.pathRooms.data();
+  const int up = ws.startDepth - ws.commonDepth;
+  const int down = ws.lastDepth - ws.commonDepth;
+
+  // From the start room up to the common ancestor: each step goes against the direction by which the
+  // room was entered.
+  Byte* room = startRoom;
+  for (int i = 0; i < up; ++i) {
+    const unsigned dir = entered[room - storage];
+    path[i] = room;
+    *room = kCellPath;
+    room[-steps.one[dir]] = kCellPath;
+    stack[i].DirPos = static_cast<Byte>(Style::Opposite(dir));
+    room -= steps.two[dir];
+  }
+  path[up] = room;
+  *room = kCellPath;
+  // From the last room up to the same ancestor, filling the second half of the path from its end.
+  room = lastRoom;
+  for (int i = up + down; i > up; --i) {
+    const unsigned dir = entered[room - storage];
+    path[i] = room;
+    *room = kCellPath;
+    room[-steps.one[dir]] = kCellPath;
+    stack[i - 1].DirPos = static_cast<Byte>(dir);
+    room -= steps.two[dir];
+  }
+  *exitCell = kCellPath;
+
+  const int length = up + down + 1;
+  int touches = 0;
+  for (int i = 0; i < length; ++i) {
+    const Byte* r = path[i];
+    for (int j = 0; j < Style::kDirections; ++j) {
+      touches += (r[steps.one[j]] == kCellSolid) & (r[steps.two[j]] == kCellPath);
+    }
+  }
+  pathLength = static_cast<std::int16_t>(length);
+  pathTouches = static_cast<std::int16_t>(touches);
+}
+
+// True when ws describes the carving just made in grid and not yet evaluated.
+bool FreshCarving(const CarveWorkspace& ws, const Grid& grid);
+
+// The plain walk of the evaluators, for a grid that the carver did not just produce (a grid built by
+// hand, say). Follows the base directions from the start room, marks the path with 1, backs out of
+// dead ends setting them to 2, and counts the touches. Stops without a path if the grid has none.
+void WalkSolution(PathStack& pathStack, Grid& grid, std::int16_t& pathLength, std::int16_t& pathTouches,
+                  int startRow, int startCol, const std::int16_t* stepX, const std::int16_t* stepY, int directions);
+
+}  // namespace wendral::detail

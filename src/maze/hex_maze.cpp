@@ -1,0 +1,150 @@
+// Hexagonal-room generation and evaluation on the flat grid.
+#include "maze/hex_maze.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "maze/carving.h"
+#include "maze/direction_tables.h"
+#include "maze/draw_generator.h"
+
+namespace wendral {
+namespace {
+
+// The initial codes by row mod 4 and column mod 8; column 7 of rows 0 and GridLastRow is 2 besides.
+constexpr Byte kHexPattern[4][8] = {
+    {2, 2, 0, 0, 0, 2, 2, 0},
+    {2, 0, 2, 2, 2, 0, 2, 2},
+    {0, 2, 2, 0, 2, 2, 0, 0},
+    {2, 0, 2, 2, 2, 0, 2, 2},
+};
+
+struct HexStyle {
+  static constexpr int kDirections = kHexDirections;
+
+  static unsigned FreePositions(const Byte* cell, unsigned order, const detail::StepOffsets<6>& steps) {
+    const unsigned low = static_cast<unsigned>(cell[steps.two[0]] == kCellSolid) |
+                         static_cast<unsigned>(cell[steps.two[1]] == kCellSolid) << 1 |
+                         static_cast<unsigned>(cell[steps.two[2]] == kCellSolid) << 2;
+    const unsigned high = static_cast<unsigned>(cell[steps.two[3]] == kCellSolid) |
+                          static_cast<unsigned>(cell[steps.two[4]] == kCellSolid) << 1 |
+                          static_cast<unsigned>(cell[steps.two[5]] == kCellSolid) << 2;
+    return detail::kHexPositionMasksLow[order][low] | detail::kHexPositionMasksHigh[order][high];
+  }
+  static unsigned OrderDirection(unsigned order, unsigned position) { return detail::kHexOrderDirs[order][position]; }
+  static unsigned Opposite(unsigned dir) { return 5 - dir; }
+};
+
+detail::StepOffsets<6> HexSteps(int stride) {
+  detail::StepOffsets<6> steps{};
+  for (int j = 0; j < 6; ++j) {
+    steps.one[j] = detail::kHexBaseStepY[j] * stride + detail::kHexBaseStepX[j];
+    steps.two[j] = 2 * steps.one[j];
+  }
+  return steps;
+}
+
+void FitGrid(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow, PathStack& pathStack, int roomCount) {
+  if (grid.LastRow() != gridLastRow || grid.LastCol() != gridLastCol || grid.Empty()) {
+    grid.Resize(gridLastRow, gridLastCol);
+  }
+  if (pathStack.size() < static_cast<std::size_t>(roomCount) + 1) pathStack.resize(roomCount + 1);
+}
+
+// Writes the initial pattern into every row, the margin included: four rows by the table, the rest
+// copied from them in doubling blocks.
+void WriteHexPattern(Grid& grid, int gridLastCol, int gridLastRow) {
+  const int stride = grid.Stride();
+  Byte* origin = grid.Origin();
+  const int rows = gridLastRow + 1;
+  for (int r = 0; r < 4 && r < rows; ++r) {
+    Byte* line = origin + r * stride;
+    line[-1] = kCellPath;
+    for (int c = 0; c <= gridLastCol; ++c) line[c] = kHexPattern[r][c & 7];
+    line[gridLastCol + 1] = kCellPath;
+  }
+  int copied = std::min(4, rows);
+  while (copied < rows) {
+    const int chunk = std::min(copied, rows - copied);
+    std::memcpy(origin + copied * stride - 1, origin - 1, static_cast<std::size_t>(chunk) * stride);
+    copied += chunk;
+  }
+  for (int c = 7; c <= gridLastCol; c += 8) {
+    origin[c] = kCellOpen;
+    origin[gridLastRow * stride + c] = kCellOpen;
+  }
+  const std::size_t marginBytes = static_cast<std::size_t>(Grid::kMarginRows) * stride;
+  std::memset(grid.Storage(), kCellPath, marginBytes);
+  std::memset(origin + rows * stride - 1, kCellPath, marginBytes);
+}
+
+}  // namespace
+
+Byte HexPatternCell(int row, int column, int gridLastRow) {
+  if ((row == 0 || row == gridLastRow) && (column & 7) == 7) return kCellOpen;
+  return kHexPattern[row & 3][column & 7];
+}
+
+void GenerateHexMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow, PathStack& pathStack,
+                     std::int16_t roomColumns, std::int16_t roomRows, const SeedDigits& candidateDigits) {
+  const int roomCount = roomColumns * roomRows - roomColumns / 2;
+  FitGrid(grid, gridLastCol, gridLastRow, pathStack, roomCount);
+  detail::CarveWorkspace& ws = detail::Workspace();
+  detail::PrepareWorkspace(ws, grid, roomCount);
+  WriteHexPattern(grid, gridLastCol, gridLastRow);
+
+  detail::FastDraw<727> draw(candidateDigits);
+  const int roomColumn = draw.Next() % roomColumns;
+  const int column = 4 * roomColumn + 3;
+  const int s = draw.Next();
+  const int row = (roomColumn & 1) ? 4 * (s % (roomRows - 1)) + 4 : 4 * (s % roomRows) + 2;
+
+  // One order for every room, drawn up front; a draw of 720..726 is overwritten by the next one.
+  std::int16_t* orders = ws.orders.data();
+  for (int k = 0; k < roomCount;) {
+    const int v = draw.Next();
+    orders[k] = static_cast<std::int16_t>(v);
+    k += v < kHexOrders;
+  }
+
+  const int stride = grid.Stride();
+  Byte* origin = grid.Origin();
+  Byte* start = origin + row * stride + column;
+  *start = kCellOpen;
+  Byte* startRoom = origin + 2 * stride + 3;
+  Byte* lastRoom = origin + (gridLastRow - 2) * stride + gridLastCol - 3;
+  const detail::StepOffsets<6> steps = HexSteps(stride);
+  detail::CarveRooms<HexStyle>(grid.Storage(), start, startRoom, lastRoom, pathStack.data(), steps, ws);
+
+  origin[3] = kCellPath;
+  origin[gridLastRow * stride + gridLastCol - 3] = kCellOpen;
+  ws.carvedStorage = grid.Storage();
+  ws.carvedSize = grid.StorageSize();
+  ws.carvedStride = stride;
+  ws.fresh = true;
+}
+
+void EvaluateHexMaze(PathStack& pathStack, Grid& grid, std::int16_t& pathLength, std::int16_t& pathTouches,
+                     std::int16_t gridLastCol, std::int16_t gridLastRow) {
+  detail::CarveWorkspace& ws = detail::Workspace();
+  if (!detail::FreshCarving(ws, grid) || grid.LastCol() != gridLastCol || grid.LastRow() != gridLastRow) {
+    ws.fresh = false;
+    if (grid.Empty()) {
+      pathLength = 0;
+      pathTouches = 0;
+      return;
+    }
+    detail::WalkSolution(pathStack, grid, pathLength, pathTouches, 2, 3, detail::kHexBaseStepX,
+                         detail::kHexBaseStepY, kHexDirections);
+    return;
+  }
+  ws.fresh = false;
+  const int stride = grid.Stride();
+  Byte* origin = grid.Origin();
+  detail::MarkTreePath<HexStyle>(grid.Storage(), origin + 2 * stride + 3,
+                                 origin + (gridLastRow - 2) * stride + gridLastCol - 3,
+                                 origin + gridLastRow * stride + gridLastCol - 3, pathStack.data(), HexSteps(stride),
+                                 ws, pathLength, pathTouches);
+}
+
+}  // namespace wendral

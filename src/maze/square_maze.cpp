@@ -1,0 +1,123 @@
+// Square-room generation and evaluation on the flat grid.
+#include "maze/square_maze.h"
+
+#include <cstring>
+
+#include "maze/carving.h"
+#include "maze/direction_tables.h"
+#include "maze/draw_generator.h"
+
+namespace wendral {
+namespace {
+
+struct SquareStyle {
+  static constexpr int kDirections = kSquareDirections;
+
+  // The positions of the order that hold a direction whose neighbour (two steps away) is still 0.
+  static unsigned FreePositions(const Byte* cell, unsigned order, const detail::StepOffsets<4>& steps) {
+    const unsigned free = static_cast<unsigned>(cell[steps.two[0]] == kCellSolid) |
+                          static_cast<unsigned>(cell[steps.two[1]] == kCellSolid) << 1 |
+                          static_cast<unsigned>(cell[steps.two[2]] == kCellSolid) << 2 |
+                          static_cast<unsigned>(cell[steps.two[3]] == kCellSolid) << 3;
+    return detail::kSquarePositionMasks[order][free];
+  }
+  static unsigned OrderDirection(unsigned order, unsigned position) {
+    return detail::kSquareOrderDirs[order][position];
+  }
+  static unsigned Opposite(unsigned dir) { return (dir + 2) & 3; }
+};
+
+detail::StepOffsets<4> SquareSteps(int stride) {
+  detail::StepOffsets<4> steps{};
+  for (int j = 0; j < 4; ++j) {
+    steps.one[j] = detail::kSquareBaseStepY[j] * stride + detail::kSquareBaseStepX[j];
+    steps.two[j] = 2 * steps.one[j];
+  }
+  return steps;
+}
+
+void FitGrid(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow, PathStack& pathStack, int roomCount) {
+  if (grid.LastRow() != gridLastRow || grid.LastCol() != gridLastCol || grid.Empty()) {
+    grid.Resize(gridLastRow, gridLastCol);
+  }
+  if (pathStack.size() < static_cast<std::size_t>(roomCount) + 1) pathStack.resize(roomCount + 1);
+}
+
+}  // namespace
+
+void GenerateSquareMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow, PathStack& pathStack,
+                        std::int16_t roomColumns, std::int16_t roomRows, const SeedDigits& candidateDigits) {
+  const int roomCount = roomColumns * roomRows;
+  FitGrid(grid, gridLastCol, gridLastRow, pathStack, roomCount);
+  detail::CarveWorkspace& ws = detail::Workspace();
+  detail::PrepareWorkspace(ws, grid, roomCount);
+
+  // Every cell 0, the margin 1.
+  const int stride = grid.Stride();
+  Byte* storage = grid.Storage();
+  Byte* origin = grid.Origin();
+  const std::size_t marginBytes = static_cast<std::size_t>(Grid::kMarginRows) * stride;
+  std::memset(storage, kCellPath, marginBytes);
+  std::memset(origin - 1, kCellSolid, static_cast<std::size_t>(gridLastRow + 1) * stride);
+  for (int r = 0; r <= gridLastRow; ++r) {
+    origin[r * stride - 1] = kCellPath;
+    origin[r * stride + gridLastCol + 1] = kCellPath;
+  }
+  std::memset(origin + (gridLastRow + 1) * stride - 1, kCellPath, marginBytes);
+
+  detail::FastDraw<29> draw(candidateDigits);
+  int s = 0;
+  for (int k = 0; k < 3; ++k) s = 29 * s + draw.Next();
+  const int column = 2 * (s % roomColumns) + 1;
+  s = 0;
+  for (int k = 0; k < 3; ++k) s = 29 * s + draw.Next();
+  const int row = 2 * (s % roomRows) + 1;
+
+  // One order for every room, drawn up front: the draws do not depend on the carving. A draw of 24..28
+  // is written and then overwritten by the next one.
+  std::int16_t* orders = ws.orders.data();
+  for (int k = 0; k < roomCount;) {
+    const int v = draw.Next();
+    orders[k] = static_cast<std::int16_t>(v);
+    k += v < kSquareOrders;
+  }
+
+  Byte* start = origin + row * stride + column;
+  *start = kCellOpen;
+  Byte* startRoom = origin + stride + 1;
+  Byte* lastRoom = origin + (gridLastRow - 1) * stride + gridLastCol - 1;
+  const detail::StepOffsets<4> steps = SquareSteps(stride);
+  detail::CarveRooms<SquareStyle>(storage, start, startRoom, lastRoom, pathStack.data(), steps, ws);
+
+  origin[1] = kCellPath;
+  origin[gridLastRow * stride + gridLastCol - 1] = kCellOpen;
+  ws.carvedStorage = storage;
+  ws.carvedSize = grid.StorageSize();
+  ws.carvedStride = stride;
+  ws.fresh = true;
+}
+
+void EvaluateSquareMaze(PathStack& pathStack, Grid& grid, std::int16_t& pathLength, std::int16_t& pathTouches,
+                        std::int16_t gridLastCol, std::int16_t gridLastRow) {
+  detail::CarveWorkspace& ws = detail::Workspace();
+  if (!detail::FreshCarving(ws, grid) || grid.LastCol() != gridLastCol || grid.LastRow() != gridLastRow) {
+    ws.fresh = false;
+    if (grid.Empty()) {
+      pathLength = 0;
+      pathTouches = 0;
+      return;
+    }
+    detail::WalkSolution(pathStack, grid, pathLength, pathTouches, 1, 1, detail::kSquareBaseStepX, detail::kSquareBaseStepY,
+                         kSquareDirections);
+    return;
+  }
+  ws.fresh = false;
+  const int stride = grid.Stride();
+  Byte* origin = grid.Origin();
+  detail::MarkTreePath<SquareStyle>(grid.Storage(), origin + stride + 1,
+                                    origin + (gridLastRow - 1) * stride + gridLastCol - 1,
+                                    origin + gridLastRow * stride + gridLastCol - 1, pathStack.data(),
+                                    SquareSteps(stride), ws, pathLength, pathTouches);
+}
+
+}  // namespace wendral
