@@ -48,8 +48,10 @@ int FakeWindow::RunTimer(int limit) {
 void FakeWindow::SetScroll(std::int16_t value) {
   if (value < WindowDesign::kScrollMin) value = WindowDesign::kScrollMin;
   if (value > WindowDesign::kScrollMax) value = WindowDesign::kScrollMax;
-  const bool changed = value != scrollValue_;
+  // The end of a drag or a click: the change event comes when the value differs from the last one.
   scrollValue_ = value;
+  const bool changed = value != committedScrollValue_;
+  committedScrollValue_ = value;
   if (changed && Live()) events_->VScroll1_Change();
 }
 

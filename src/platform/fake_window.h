@@ -82,7 +82,8 @@ class FakeWindow : public WindowBase {
   DeviceContext dc_;
   bool minimized_ = false;
   bool timerArmed_ = false;
-  std::int16_t scrollValue_ = WindowDesign::kScrollInitial;
+  std::int16_t scrollValue_ = WindowDesign::kScrollInitial;           // where the thumb is
+  std::int16_t committedScrollValue_ = WindowDesign::kScrollInitial;  // the value after the last change
   std::string status_;
   std::array<std::array<bool, 5>, 3> enabled_{};
   std::array<std::array<bool, 5>, 3> checked_{};

@@ -110,7 +110,8 @@ TEST_F(FormFixture, ThreeStatusLinesHighIsJustLargeEnough) {
   EXPECT_FLOAT_EQ(window.StatusTopTwips(), 57 * 15 - 285) << "the controls stay where they were";
   // Narrow but tall is never too small.
   window.ResizeClient(1, 400);
-  EXPECT_NE(window.StatusText(), text::kTooSmall);
+  EXPECT_EQ(form.RunState, run::StartOver);
+  EXPECT_TRUE(form.DrawPending);
 }
 
 TEST_F(FormFixture, MinimizeThenRestoreKeepsTheMazeAndFlags) {
