@@ -70,8 +70,9 @@ TEST_F(GdiTest, PenIsSelectedBackAndLinesUseItsWidthAndColour) {
   EXPECT_EQ(SelectObject(&dc, old), pen);
   EXPECT_EQ(dc.pen, 0u) << "the default pen is back";
   DeleteObject(pen);
-  ASSERT_EQ(surface.Lines().size(), 1u);
-  const PaintOp& line = surface.Lines()[0];
+  const auto lines = surface.Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  const PaintOp& line = lines[0];
   EXPECT_EQ(line.points[0], (WindowPoint{1, 2}));
   EXPECT_EQ(line.points[1], (WindowPoint{30, 40}));
   EXPECT_EQ(line.width, 2);
