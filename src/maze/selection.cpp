@@ -6,6 +6,12 @@
 #include "platform/clock.h"
 
 namespace wendral {
+
+bool CandidateBeatsBest(int pathLength, int pathTouches, int bestLength, int bestTouches, int roomCount) {
+  if (3 * pathLength < roomCount) return false;
+  return pathTouches < bestTouches || (pathTouches == bestTouches && pathLength > bestLength);
+}
+
 namespace {
 
 template <class Generate, class Evaluate>
@@ -28,15 +34,10 @@ SelectionResult Search(Generate generate, Evaluate evaluate, int firstBestTouche
     generate(grid, gridLastCol, gridLastRow, pathStack, roomColumns, roomRows, candidateDigits);
     evaluate(pathStack, grid, pathLength, pathTouches, gridLastCol, gridLastRow);
     ++result.Candidates;
-    if (3 * pathLength >= roomCount) {
-      if (pathTouches < bestTouches) {
-        bestTouches = pathTouches;
-        bestLength = pathLength;
-        result.BestDigits = candidateDigits;
-      } else if (pathTouches == bestTouches && pathLength > bestLength) {
-        bestLength = pathLength;
-        result.BestDigits = candidateDigits;
-      }
+    if (CandidateBeatsBest(pathLength, pathTouches, bestLength, bestTouches, roomCount)) {
+      bestTouches = pathTouches;
+      bestLength = pathLength;
+      result.BestDigits = candidateDigits;
     }
     IncrementSeedDigits(seedDigits);
     if (counted) {

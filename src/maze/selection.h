@@ -24,6 +24,11 @@ void SelectHexMaze(const std::string& seedText, Grid& grid, std::int16_t gridLas
                    PathStack& pathStack, std::int16_t roomCount, std::int16_t roomColumns, std::int16_t roomRows,
                    double timeBudget);
 
+// The selection rule for one candidate: true if a candidate with these measures replaces the best so
+// far. Only candidates whose solution passes at least a third of the rooms count; fewer touches win,
+// equal touches need a strictly longer solution.
+bool CandidateBeatsBest(int pathLength, int pathTouches, int bestLength, int bestTouches, int roomCount);
+
 // What a search chose, for tools and tests.
 struct SelectionResult {
   SeedDigits BestDigits{};

@@ -1,0 +1,173 @@
+// The maze search: the selection rule against the reference over exact candidate counts, the clock
+// budget, a first candidate that overruns the budget, and a clock that passes midnight.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "maze/maze.h"
+#include "platform/clock.h"
+#include "reference_maze.h"
+
+namespace wendral {
+namespace {
+
+// A clock that gives the listed readings in turn and then keeps the last one.
+class ScriptedClock {
+ public:
+  explicit ScriptedClock(std::vector<float> readings) : readings_(std::move(readings)) {
+    SetClockSource([this] {
+      const float t = readings_[next_ < readings_.size() ? next_ : readings_.size() - 1];
+      ++next_;
+      return t;
+    });
+  }
+  ~ScriptedClock() { SetClockSource({}); }
+  std::size_t Reads() const { return next_; }
+
+ private:
+  std::vector<float> readings_;
+  std::size_t next_ = 0;
+};
+
+struct SearchSetup {
+  MazeLayout layout;
+  Grid grid;
+  PathStack stack;
+  explicit SearchSetup(RoomStyle style, int columns, int rows)
+      : layout(LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows))),
+        stack(layout.RoomCount + 1) {
+    grid.Resize(layout.GridLastRow, layout.GridLastCol);
+  }
+  SelectionResult Search(RoomStyle style, const std::string& seed, SearchLimit limit) {
+    return SearchMaze(style, seed, grid, layout.GridLastCol, layout.GridLastRow, stack, layout.RoomCount,
+                      layout.RoomColumns, layout.RoomRows, limit);
+  }
+};
+
+reference::Maze ReferenceMaze(RoomStyle style, int columns, int rows, const SeedDigits& digits) {
+  reference::Maze m = style == RoomStyle::Square ? reference::GenerateSquare(columns, rows, digits)
+                                                 : reference::GenerateHex(columns, rows, digits);
+  if (style == RoomStyle::Square) {
+    reference::EvaluateSquare(m);
+  } else {
+    reference::EvaluateHex(m);
+  }
+  return m;
+}
+
+void ExpectGridHolds(const Grid& grid, const reference::Maze& m) {
+  for (int r = 0; r <= m.lastRow; ++r) {
+    for (int c = 0; c <= m.lastCol; ++c) ASSERT_EQ(grid[r][c], m.cells[r][c]) << r << "," << c;
+  }
+}
+
+TEST(Selection, RuleMatchesTheReferenceOverExactCandidateCounts) {
+  struct Case {
+    RoomStyle style;
+    int columns, rows;
+    const char* seed;
+    int candidates;
+  };
+  const Case cases[] = {
+      {RoomStyle::Square, 2, 2, " 45296.13", 50},  {RoomStyle::Square, 4, 3, " 45296.13", 300},
+      {RoomStyle::Square, 6, 4, " 3600.5", 300},   {RoomStyle::Square, 15, 10, "86399.99", 60},
+      {RoomStyle::Hex, 3, 2, " 45296.13", 300},    {RoomStyle::Hex, 5, 3, " 12.25", 300},
+      {RoomStyle::Hex, 9, 5, " 45296.13", 60},
+  };
+  int ties = 0;
+  int fewerTouchesShorter = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.columns << "x" << c.rows << " seed '" << c.seed << "'");
+    SearchSetup s(c.style, c.columns, c.rows);
+    const SelectionResult result = s.Search(c.style, c.seed, SearchLimit{0, c.candidates});
+    const SeedDigits expected =
+        reference::Select(c.style, c.seed, c.columns, c.rows, c.candidates, &ties, &fewerTouchesShorter);
+    EXPECT_EQ(result.Candidates, c.candidates);
+    EXPECT_EQ(result.BestDigits, expected);
+    const reference::Maze best = ReferenceMaze(c.style, c.columns, c.rows, expected);
+    ExpectGridHolds(s.grid, best);
+    EXPECT_EQ(result.PathLength, best.pathLength);
+    EXPECT_EQ(result.PathTouches, best.pathTouches);
+  }
+  // Telling only if a candidate with fewer touches but a shorter solution replaced the best somewhere.
+  EXPECT_GT(fewerTouchesShorter, 0);
+  (void)ties;
+}
+
+TEST(Selection, RuleForOneCandidate) {
+  struct Case {
+    int length, touches, bestLength, bestTouches, roomCount;
+    bool beats;
+  };
+  const Case cases[] = {
+      {10, 5, 12, 6, 30, true},    // fewer touches win even with a shorter solution
+      {13, 6, 12, 6, 30, true},    // a tie goes to the longer solution
+      {12, 6, 12, 6, 30, false},   // among equals the earlier stays
+      {11, 6, 12, 6, 30, false},   // a tie with a shorter solution loses
+      {20, 7, 12, 6, 30, false},   // more touches lose
+      {9, 0, 0, 61, 30, false},    // fewer than a third of the rooms: ignored whatever its touches
+      {10, 60, 0, 61, 30, true},   // exactly a third counts
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CandidateBeatsBest(c.length, c.touches, c.bestLength, c.bestTouches, c.roomCount), c.beats)
+        << c.length << " " << c.touches << " vs " << c.bestLength << " " << c.bestTouches;
+  }
+}
+
+TEST(Selection, NoCandidateVisitingAThirdKeepsTheHashedSeed) {
+  // With one candidate the best is either that candidate or, if it is ignored, the hashed seed: the same
+  // digits either way, and the maze of the hashed seed is rebuilt.
+  SearchSetup s(RoomStyle::Square, 12, 12);
+  const SelectionResult result = s.Search(RoomStyle::Square, "x", SearchLimit{0, 1});
+  SeedDigits hashed = SeedToDigits("x");
+  HashSeedDigits(hashed);
+  EXPECT_EQ(result.BestDigits, hashed);
+  ExpectGridHolds(s.grid, ReferenceMaze(RoomStyle::Square, 12, 12, hashed));
+}
+
+TEST(Selection, StopsWhenTheBudgetIsSpent) {
+  // Readings 1/64 s apart: after k candidates k/64 s have passed, so a budget of 0.25 s takes 16.
+  std::vector<float> readings;
+  for (int k = 0; k <= 40; ++k) readings.push_back(1000.0f + k / 64.0f);
+  for (RoomStyle style : {RoomStyle::Square, RoomStyle::Hex}) {
+    ScriptedClock clock(readings);
+    SearchSetup s(style, 5, 4);
+    const SelectionResult result = s.Search(style, " 45296.13", SearchLimit{0.25, 0});
+    EXPECT_EQ(result.Candidates, 16);
+    EXPECT_EQ(clock.Reads(), 17u);
+    EXPECT_EQ(result.BestDigits, reference::Select(style, " 45296.13", 5, 4, 16));
+  }
+}
+
+TEST(Selection, FirstCandidateOverrunningTheBudgetIsTheOnlyOne) {
+  ScriptedClock clock({500.0f, 501.0f});
+  SearchSetup s(RoomStyle::Hex, 9, 5);
+  SelectHexMaze(" 45296.13", s.grid, s.layout.GridLastCol, s.layout.GridLastRow, s.stack, s.layout.RoomCount,
+                s.layout.RoomColumns, s.layout.RoomRows, 0.25);
+  EXPECT_EQ(clock.Reads(), 2u);
+  SeedDigits hashed = SeedToDigits(" 45296.13");
+  HashSeedDigits(hashed);
+  ExpectGridHolds(s.grid, ReferenceMaze(RoomStyle::Hex, 9, 5, hashed));
+}
+
+TEST(Selection, ClockPassingMidnightEndsTheSearch) {
+  // Two candidates before midnight, then the clock falls back to 0 after the third.
+  ScriptedClock clock({86399.75f, 86399.8125f, 86399.875f, 0.0625f, 0.125f});
+  SearchSetup s(RoomStyle::Square, 15, 10);
+  SelectSquareMaze(" 86399.7", s.grid, s.layout.GridLastCol, s.layout.GridLastRow, s.stack, s.layout.RoomCount,
+                   s.layout.RoomColumns, s.layout.RoomRows, 0.25);
+  EXPECT_EQ(clock.Reads(), 4u);
+  const SeedDigits best = reference::Select(RoomStyle::Square, " 86399.7", 15, 10, 3);
+  ExpectGridHolds(s.grid, ReferenceMaze(RoomStyle::Square, 15, 10, best));
+}
+
+TEST(Selection, RealClockRunsForAboutTheBudget) {
+  SetClockSource({});
+  SearchSetup s(RoomStyle::Square, 15, 10);
+  const SelectionResult result = s.Search(RoomStyle::Square, " 45296.13", SearchLimit{0.02, 0});
+  EXPECT_GT(result.Candidates, 1);
+  EXPECT_GE(3 * result.PathLength, s.layout.RoomCount);
+}
+
+}  // namespace
+}  // namespace wendral
