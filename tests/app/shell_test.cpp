@@ -14,6 +14,10 @@ struct PaletteCase {
   bool usePalette;
 };
 
+void PrintTo(const PaletteCase& c, std::ostream* os) {
+  *os << c.planes << " plane(s) x " << c.bits << " bits, " << c.colors << " colours";
+}
+
 class PaletteDecision : public ::testing::TestWithParam<PaletteCase> {};
 
 TEST_P(PaletteDecision, FollowsTheDisplaysReport) {
