@@ -281,6 +281,21 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this) return QMainWindow::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
+  // Menu shortcuts work wherever the focus is, also when the window is not the active one (keys sent
+  // straight to it): an active window gets them as shortcuts before any key press.
+  const Qt::KeyboardModifiers chord =
+      key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (chord & Qt::ControlModifier) {
+    const QKeySequence pressed(QKeyCombination(chord, static_cast<Qt::Key>(key->key())));
+    for (const auto& menu : actions_) {
+      for (QAction* a : menu) {
+        if (a != nullptr && !a->isSeparator() && a->shortcut() == pressed) {
+          if (a->isEnabled()) a->trigger();
+          return true;
+        }
+      }
+    }
+  }
   std::int16_t code = VirtualKeyOf(key->key(), (key->modifiers() & Qt::KeypadModifier) != 0);
   if (code == 0) return false;
   std::int16_t shift = 0;
