@@ -16,6 +16,38 @@ void PrepareWorkspace(CarveWorkspace& ws, const Grid& grid, int roomCount) {
   if (ws.entryDirection.size() < grid.StorageSize()) ws.entryDirection.resize(grid.StorageSize());
 }
 
+namespace {
+
+template <std::size_t N, std::size_t Orders>
+void FillOrderOffsets(std::vector<int>& table, const std::array<std::array<std::uint8_t, N>, Orders>& orderDirs,
+                      const std::int16_t* baseX, const std::int16_t* baseY, int stride) {
+  table.resize(Orders * N);
+  for (std::size_t p = 0; p < Orders; ++p) {
+    for (std::size_t k = 0; k < N; ++k) {
+      const int dir = orderDirs[p][k];
+      table[p * N + k] = 2 * (baseY[dir] * stride + baseX[dir]);
+    }
+  }
+}
+
+}  // namespace
+
+const int* SquareOrderOffsets(CarveWorkspace& ws, int stride) {
+  if (ws.squareOffsetsStride != stride) {
+    FillOrderOffsets(ws.squareOrderOffsets, kSquareOrderDirs, kSquareBaseStepX, kSquareBaseStepY, stride);
+    ws.squareOffsetsStride = stride;
+  }
+  return ws.squareOrderOffsets.data();
+}
+
+const int* HexOrderOffsets(CarveWorkspace& ws, int stride) {
+  if (ws.hexOffsetsStride != stride) {
+    FillOrderOffsets(ws.hexOrderOffsets, kHexOrderDirs, kHexBaseStepX, kHexBaseStepY, stride);
+    ws.hexOffsetsStride = stride;
+  }
+  return ws.hexOrderOffsets.data();
+}
+
 bool FreshCarving(const CarveWorkspace& ws, const Grid& grid) {
   return ws.fresh && ws.carvedStorage == const_cast<Grid&>(grid).Storage() &&
          ws.carvedSize == grid.StorageSize() && ws.carvedStride == grid.Stride();

@@ -19,51 +19,18 @@
 
 namespace wendral::detail {
 
-// For each order and set of free directions (bit j: direction j), the set of positions of that order
-// that hold a free direction (bit k: position k).
-template <int N, int Orders>
-constexpr auto BuildPositionMasks(const std::array<std::array<std::uint8_t, N>, Orders>& orderDirs, int firstDir,
-                                  int dirCount) {
-  std::array<std::array<std::uint8_t, 1 << 3>, Orders> table{};
-  for (int p = 0; p < Orders; ++p) {
-    for (int mask = 0; mask < (1 << dirCount); ++mask) {
-      unsigned positions = 0;
-      for (int k = 0; k < N; ++k) {
-        const int j = orderDirs[p][k] - firstDir;
-        if (j >= 0 && j < dirCount && (mask >> j & 1)) positions |= 1u << k;
-      }
-      table[p][mask] = static_cast<std::uint8_t>(positions);
-    }
-  }
-  return table;
-}
-
-template <int Orders>
-constexpr auto BuildSquarePositionMasks(const std::array<std::array<std::uint8_t, 4>, Orders>& orderDirs) {
-  std::array<std::array<std::uint8_t, 16>, Orders> table{};
-  for (int p = 0; p < Orders; ++p) {
-    for (int mask = 0; mask < 16; ++mask) {
-      unsigned positions = 0;
-      for (int k = 0; k < 4; ++k) {
-        if (mask >> orderDirs[p][k] & 1) positions |= 1u << k;
-      }
-      table[p][mask] = static_cast<std::uint8_t>(positions);
-    }
-  }
-  return table;
-}
-
-inline constexpr auto kSquarePositionMasks = BuildSquarePositionMasks<kSquareOrders>(kSquareOrderDirs);
-// Hexagonal directions 0..2 and 3..5 looked up separately, two small tables instead of one of 64.
-inline constexpr auto kHexPositionMasksLow = BuildPositionMasks<6, kHexOrders>(kHexOrderDirs, 0, 3);
-inline constexpr auto kHexPositionMasksHigh = BuildPositionMasks<6, kHexOrders>(kHexOrderDirs, 3, 3);
-
 // Scratch storage of the carver, kept per thread and grown only when a larger maze comes along.
 struct CarveWorkspace {
   std::vector<Byte*> roomStack;          // the room each stack entry was taken from
   std::vector<Byte> entryDirection;      // per storage cell: base direction by which a room was entered
   std::vector<std::int16_t> orders;      // the order numbers of the rooms in the order they are entered
   std::vector<Byte*> pathRooms;          // the solution's rooms, start room first
+
+  // Two-step offsets [order][position] for the grid stride they were made for.
+  std::vector<int> squareOrderOffsets;
+  int squareOffsetsStride = -1;
+  std::vector<int> hexOrderOffsets;
+  int hexOffsetsStride = -1;
 
   // What the last carving left for the evaluator.
   const Byte* carvedStorage = nullptr;
@@ -87,11 +54,18 @@ struct StepOffsets {
   int two[N];
 };
 
-// The depth-first carving from `start` (already marked 2), with the room orders drawn beforehand.
-// Style supplies kDirections, FreePositions(cell, order, steps) and OrderDirection(order, position).
+// The two-step offsets of every order at every position for a grid of the given stride, made when the
+// stride changes. The carver loads a room's neighbours in its order's own sequence, so that the free
+// positions come out as a bit set without any translation.
+const int* SquareOrderOffsets(CarveWorkspace& ws, int stride);
+const int* HexOrderOffsets(CarveWorkspace& ws, int stride);
+
+// The depth-first carving from `start` (already marked 2), with the room orders drawn beforehand into
+// ws.orders. Style supplies kDirections and OrderDirection(order, position).
 template <class Style>
 inline void CarveRooms(Byte* storage, Byte* start, Byte* startRoom, Byte* lastRoom, PathStackEntry* stack,
-                       const StepOffsets<Style::kDirections>& steps, CarveWorkspace& ws) {
+                       const int* orderOffsets, CarveWorkspace& ws) {
+  constexpr int N = Style::kDirections;
   Byte** rooms = ws.roomStack.data();
   Byte* entered = ws.entryDirection.data();
   const std::int16_t* nextOrder = ws.orders.data();
@@ -117,17 +91,20 @@ inline void CarveRooms(Byte* storage, Byte* start, Byte* startRoom, Byte* lastRo
   noteSpecial(cur);
 
   for (;;) {
-    const unsigned free = Style::FreePositions(cur, order, steps) & (0xFFu << fromPosition);
+    const int* offsets = orderOffsets + order * N;
+    unsigned free = 0;
+    for (int k = 0; k < N; ++k) free |= static_cast<unsigned>(cur[offsets[k]] == kCellSolid) << k;
+    free &= 0xFFu << fromPosition;
     if (free != 0) {
       const unsigned position = static_cast<unsigned>(std::countr_zero(free));
-      const unsigned dir = Style::OrderDirection(order, position);
+      const int offset = offsets[position];
       stack[depth] = PathStackEntry{static_cast<Byte>(position), static_cast<std::int16_t>(order)};
       rooms[depth] = cur;
       ++depth;
-      cur[steps.one[dir]] = kCellOpen;
-      cur += steps.two[dir];
+      cur[offset / 2] = kCellOpen;
+      cur += offset;
       *cur = kCellOpen;
-      entered[cur - storage] = static_cast<Byte>(dir);
+      entered[cur - storage] = static_cast<Byte>(Style::OrderDirection(order, position));
       order = static_cast<unsigned>(*nextOrder++);
       fromPosition = 0;
       if (cur == startRoom || cur == lastRoom) [[unlikely]] {

@@ -22,15 +22,6 @@ constexpr Byte kHexPattern[4][8] = {
 struct HexStyle {
   static constexpr int kDirections = kHexDirections;
 
-  static unsigned FreePositions(const Byte* cell, unsigned order, const detail::StepOffsets<6>& steps) {
-    const unsigned low = static_cast<unsigned>(cell[steps.two[0]] == kCellSolid) |
-                         static_cast<unsigned>(cell[steps.two[1]] == kCellSolid) << 1 |
-                         static_cast<unsigned>(cell[steps.two[2]] == kCellSolid) << 2;
-    const unsigned high = static_cast<unsigned>(cell[steps.two[3]] == kCellSolid) |
-                          static_cast<unsigned>(cell[steps.two[4]] == kCellSolid) << 1 |
-                          static_cast<unsigned>(cell[steps.two[5]] == kCellSolid) << 2;
-    return detail::kHexPositionMasksLow[order][low] | detail::kHexPositionMasksHigh[order][high];
-  }
   static unsigned OrderDirection(unsigned order, unsigned position) { return detail::kHexOrderDirs[order][position]; }
   static unsigned Opposite(unsigned dir) { return 5 - dir; }
 };
@@ -113,8 +104,7 @@ void GenerateHexMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLast
   *start = kCellOpen;
   Byte* startRoom = origin + 2 * stride + 3;
   Byte* lastRoom = origin + (gridLastRow - 2) * stride + gridLastCol - 3;
-  const detail::StepOffsets<6> steps = HexSteps(stride);
-  detail::CarveRooms<HexStyle>(grid.Storage(), start, startRoom, lastRoom, pathStack.data(), steps, ws);
+  detail::CarveRooms<HexStyle>(grid.Storage(), start, startRoom, lastRoom, pathStack.data(), detail::HexOrderOffsets(ws, stride), ws);
 
   origin[3] = kCellPath;
   origin[gridLastRow * stride + gridLastCol - 3] = kCellOpen;

@@ -14,13 +14,6 @@ struct SquareStyle {
   static constexpr int kDirections = kSquareDirections;
 
   // The positions of the order that hold a direction whose neighbour (two steps away) is still 0.
-  static unsigned FreePositions(const Byte* cell, unsigned order, const detail::StepOffsets<4>& steps) {
-    const unsigned free = static_cast<unsigned>(cell[steps.two[0]] == kCellSolid) |
-                          static_cast<unsigned>(cell[steps.two[1]] == kCellSolid) << 1 |
-                          static_cast<unsigned>(cell[steps.two[2]] == kCellSolid) << 2 |
-                          static_cast<unsigned>(cell[steps.two[3]] == kCellSolid) << 3;
-    return detail::kSquarePositionMasks[order][free];
-  }
   static unsigned OrderDirection(unsigned order, unsigned position) {
     return detail::kSquareOrderDirs[order][position];
   }
@@ -86,8 +79,7 @@ void GenerateSquareMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridL
   *start = kCellOpen;
   Byte* startRoom = origin + stride + 1;
   Byte* lastRoom = origin + (gridLastRow - 1) * stride + gridLastCol - 1;
-  const detail::StepOffsets<4> steps = SquareSteps(stride);
-  detail::CarveRooms<SquareStyle>(storage, start, startRoom, lastRoom, pathStack.data(), steps, ws);
+  detail::CarveRooms<SquareStyle>(storage, start, startRoom, lastRoom, pathStack.data(), detail::SquareOrderOffsets(ws, stride), ws);
 
   origin[1] = kCellPath;
   origin[gridLastRow * stride + gridLastCol - 1] = kCellOpen;

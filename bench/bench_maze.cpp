@@ -1,0 +1,101 @@
+// Speed of the maze search: generation plus evaluation of one candidate per room, for square and
+// hexagonal rooms at the design window's size and at a large window's; the clock read that the search
+// makes after every candidate; and whole searches of 0.25 s on the real clock.
+//
+// Counters: ns_per_room (lower is better), candidates_per_quarter_second (0.25 s / time per candidate).
+#include <benchmark/benchmark.h>
+
+#include "maze/maze.h"
+#include "platform/clock.h"
+
+namespace {
+
+using wendral::RoomStyle;
+
+void Tables() {
+  static const bool built = [] {
+    wendral::BuildDirectionTables();
+    wendral::BuildDigitTables();
+    return true;
+  }();
+  (void)built;
+}
+
+void Candidate(benchmark::State& state, RoomStyle style, int columns, int rows) {
+  Tables();
+  const wendral::MazeLayout l =
+      wendral::LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
+  wendral::Grid grid;
+  grid.Resize(l.GridLastRow, l.GridLastCol);
+  wendral::PathStack stack(l.RoomCount + 1);
+  wendral::SeedDigits digits = wendral::SeedToDigits(" 45296.13");
+  wendral::HashSeedDigits(digits);
+  std::int16_t length = 0;
+  std::int16_t touches = 0;
+  for (auto _ : state) {
+    if (style == RoomStyle::Square) {
+      wendral::GenerateSquareMaze(grid, l.GridLastCol, l.GridLastRow, stack, l.RoomColumns, l.RoomRows, digits);
+      wendral::EvaluateSquareMaze(stack, grid, length, touches, l.GridLastCol, l.GridLastRow);
+    } else {
+      wendral::GenerateHexMaze(grid, l.GridLastCol, l.GridLastRow, stack, l.RoomColumns, l.RoomRows, digits);
+      wendral::EvaluateHexMaze(stack, grid, length, touches, l.GridLastCol, l.GridLastRow);
+    }
+    benchmark::DoNotOptimize(length);
+    benchmark::DoNotOptimize(touches);
+    wendral::IncrementSeedDigits(digits);
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["rooms"] = l.RoomCount;
+  state.counters["ns_per_room"] =
+      benchmark::Counter(iterations * l.RoomCount * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["candidates_per_quarter_second"] =
+      benchmark::Counter(iterations * 0.25, benchmark::Counter::kIsRate);
+}
+
+void BM_SquareCandidate(benchmark::State& state) {
+  Candidate(state, RoomStyle::Square, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_SquareCandidate)->Args({15, 10})->Args({40, 22})->Args({79, 43});
+
+void BM_HexCandidate(benchmark::State& state) {
+  Candidate(state, RoomStyle::Hex, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_HexCandidate)->Args({9, 5})->Args({25, 12})->Args({51, 24});
+
+// The clock as the search reads it after every candidate.
+void BM_ReadClock(benchmark::State& state) {
+  wendral::SetClockSource({});
+  for (auto _ : state) benchmark::DoNotOptimize(wendral::ReadClock());
+}
+BENCHMARK(BM_ReadClock);
+
+// A whole search of 0.25 s on the real clock, as the game runs it; reports the candidates tried.
+void Search(benchmark::State& state, RoomStyle style, int columns, int rows) {
+  Tables();
+  wendral::SetClockSource({});
+  const wendral::MazeLayout l =
+      wendral::LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
+  wendral::Grid grid;
+  grid.Resize(l.GridLastRow, l.GridLastCol);
+  wendral::PathStack stack(l.RoomCount + 1);
+  double candidates = 0;
+  for (auto _ : state) {
+    const wendral::SelectionResult result =
+        wendral::SearchMaze(style, " 45296.13", grid, l.GridLastCol, l.GridLastRow, stack, l.RoomCount,
+                            l.RoomColumns, l.RoomRows, wendral::SearchLimit{0.25, 0});
+    candidates += static_cast<double>(result.Candidates);
+  }
+  state.counters["candidates"] = candidates / static_cast<double>(state.iterations());
+}
+
+void BM_SquareSearch(benchmark::State& state) {
+  Search(state, RoomStyle::Square, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_SquareSearch)->Args({15, 10})->Args({79, 43})->Iterations(2)->Unit(benchmark::kMillisecond);
+
+void BM_HexSearch(benchmark::State& state) {
+  Search(state, RoomStyle::Hex, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_HexSearch)->Args({9, 5})->Args({51, 24})->Iterations(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
