@@ -86,7 +86,8 @@ void FakeWindow::Close() {
 
 void FakeWindow::Cls() {
   ++clears;
-  surface.Clear(RGB(255, 255, 255));
+  // The device context's surface: the recorder, or whatever a test or benchmark put in its place.
+  if (dc_.surface != nullptr) dc_.surface->Clear(RGB(255, 255, 255));
 }
 
 void FakeWindow::Refresh() {

@@ -1,0 +1,380 @@
+// The square build driver: layout and view geometry, the stages and their yields, the faces of the
+// wall stage, the finishing step, and the drawing objects a cycle leaves behind.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "view/square_fixture.h"
+
+namespace wendral {
+namespace {
+
+using testing::GridFromPicture;
+using testing::PictureOf;
+using testing::SquareFixture;
+
+using SquareDriver = SquareFixture;
+
+TEST_F(SquareDriver, DesignWindowLayoutAndView) {
+  Show(400, 298);  // drawing area 5748 by 4182 units of 1/1440 inch
+  ASSERT_TRUE(window.FireTimer());
+  EXPECT_EQ(form.RoomColumns, 15);
+  EXPECT_EQ(form.RoomRows, 10);
+  EXPECT_EQ(form.GridLastCol, 30);
+  EXPECT_EQ(form.GridLastRow, 20);
+  EXPECT_EQ(form.RoomCount, 150);
+  EXPECT_EQ(form.Grid.LastRow(), 20);
+  EXPECT_EQ(form.Grid.LastCol(), 30);
+  EXPECT_EQ(form.WalkGrid.LastRow(), 20);
+  EXPECT_EQ(form.PathStack.size(), 151u);
+  EXPECT_DOUBLE_EQ(form.MazeWidth, 15.25);
+  EXPECT_DOUBLE_EQ(form.MazeLength, 10.25);
+  EXPECT_NEAR(form.OffsetX, 15.25 / 13.25, 1e-12);
+  EXPECT_DOUBLE_EQ(form.ViewDistance, 15.25);
+  EXPECT_NEAR(form.ScaleX, 21.775, 5e-4);
+  EXPECT_NEAR(form.ScaleY, 26.601, 5e-4);
+  EXPECT_NEAR(form.TiltCos, std::sqrt(0.5), 1e-12);
+  EXPECT_NEAR(form.TiltSin, std::sqrt(0.5), 1e-12);
+  EXPECT_FALSE(form.NewMazeNeeded);
+  EXPECT_FALSE(form.ViewDirty);
+  EXPECT_TRUE(form.MazeLaidOut);
+  EXPECT_EQ(form.RunState, run::SetUpDone);
+  EXPECT_EQ(window.StatusText(), "");
+  EXPECT_EQ(window.GetScaleUnit(), ScaleUnit::Pixels);
+  EXPECT_EQ(form.WalkGrid[1][1], 1) << "the walking state is reset with the new maze";
+  EXPECT_TRUE(window.TimerArmed());
+}
+
+struct AreaCase {
+  double width, height;  // drawing area, 1/1440 inch
+  long long columns, rows;
+};
+
+TEST(SquareRoomCounts, FollowTheDrawingArea) {
+  const AreaCase cases[] = {
+      {5748, 4182, 15, 10},  // the design window
+      {1170, 4182, 3, 10},   // floor(3.0) columns
+      {1080, 4182, 2, 7},    // floor(2.75)
+      {899, 100, 2, 2},      // narrow and flat: the smallest maze
+      {700, 4182, 2, 11},    // rows from the corrected column count
+      {5748, 100, 15, 2},    // flat: never fewer than 2 rows
+      {0, 4182, 2, 2},       // no wider than the tilt bar: no division by the width
+      {-252, 4182, 2, 2},
+      {28800, 16000, 79, 43},
+  };
+  for (const AreaCase& c : cases) {
+    const RoomCounts rooms = frmWendral::SquareRoomsWithinLimits(c.width, c.height);
+    EXPECT_EQ(rooms.RoomColumns, c.columns) << c.width << " x " << c.height;
+    EXPECT_EQ(rooms.RoomRows, c.rows) << c.width << " x " << c.height;
+  }
+}
+
+TEST(SquareRoomCounts, AreasBeyondTheSixteenBitLimitsGetTheLargestMazeWithinThem) {
+  // A 3840 x 2160 pixel window would give 159 x 89 rooms; the maze keeps the aspect and fills the limit.
+  const RoomCounts uhd = frmWendral::SquareRoomsWithinLimits(3840 * 15 - 252, 2160 * 15 - 288);
+  EXPECT_EQ(uhd.RoomColumns, 140);
+  EXPECT_EQ(uhd.RoomRows, 78);
+  const AreaCase extremes[] = {
+      {1e7, 1000, 5461, 2},   // very wide: 2 rows, as many columns as fit
+      {1000, 1e7, 2, 5461},   // very tall: 2 columns
+  };
+  for (const AreaCase& c : extremes) {
+    const RoomCounts rooms = frmWendral::SquareRoomsWithinLimits(c.width, c.height);
+    EXPECT_EQ(rooms.RoomColumns, c.columns) << c.width << " x " << c.height;
+    EXPECT_EQ(rooms.RoomRows, c.rows) << c.width << " x " << c.height;
+  }
+  for (const double side : {1e5, 1e9, 1e300}) {
+    const RoomCounts rooms = frmWendral::SquareRoomsWithinLimits(side, side);
+    EXPECT_EQ(CheckRoomCounts(RoomStyle::Square, rooms.RoomColumns, rooms.RoomRows), LayoutCheck::Ok) << side;
+    EXPECT_GT(rooms.RoomColumns * rooms.RoomRows, kMaxSquareRoomCount * 95 / 100) << side;
+  }
+}
+
+TEST_F(SquareDriver, WindowsAtTheEdgesOfTheLayoutDrawWholeCycles) {
+  const std::pair<int, int> sizes[] = {{10, 300}, {3840, 2160}, {400, 58}};
+  window.surface.SetKeep(false);
+  for (const auto& [w, h] : sizes) {
+    window.ResizeClient(w, h);
+    window.RunTimer();
+    EXPECT_EQ(form.RunState, run::Idle) << w << " x " << h;
+    EXPECT_EQ(window.StatusText(), text::kSquareInstruction) << w << " x " << h;
+    EXPECT_EQ(CheckRoomCounts(RoomStyle::Square, form.RoomColumns, form.RoomRows), LayoutCheck::Ok);
+    if (w == 3840) {
+      EXPECT_EQ(form.RoomCount, 140 * 78);
+    }
+  }
+  EXPECT_EQ(form.RoomRows, 2) << "the last window is flat";
+}
+
+TEST_F(SquareDriver, WallStageTakesRoomRowsPlusTwoCalls) {
+  Show(400, 298);
+  ASSERT_TRUE(window.FireTimer());  // stage 0
+  ASSERT_TRUE(window.FireTimer());  // stage 1: floor
+  EXPECT_EQ(form.RunState, run::Walls);
+  std::vector<int> drawRows;
+  window.OnYield([&](int) { drawRows.push_back(form.DrawRow); });
+  const int calls = window.RunTimer();
+  EXPECT_EQ(calls, 12);
+  const std::vector<int> expected = {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 21, 21};
+  EXPECT_EQ(drawRows, expected);
+  EXPECT_EQ(form.RunState, run::Idle);
+  EXPECT_FALSE(window.TimerArmed());
+}
+
+TEST_F(SquareDriver, SideFacesFaceTheCentreLine) {
+  // A maze 4 rooms wide: the centre line is x = 2.125.
+  form.MazeWidth = 4.25;
+  form.MazeLength = 3.25;
+  form.ViewDistance = 4.25;
+  form.OffsetX = 4.25 / 2.25;
+  form.ScaleX = form.ScaleY = 40;
+  form.TiltCos = 0.6;
+  form.TiltSin = 0.8;
+  struct Case {
+    double left;
+    int fills;
+    Shade shade;
+  };
+  const Case cases[] = {{2.0, 0, 0}, {3.0, 1, 10}, {1.0, 1, 4}, {0.0, 1, 4}, {4.0, 1, 10}, {1.875, 0, 0}};  // touches the line
+  for (const Case& c : cases) {
+    window.surface.Forget();
+    form.DrawSquareSides(form.MazeWidth, form.OffsetX, form.MazeLength,
+                         {PlanePoint{c.left, 1}, {c.left + 0.25, 1}, {c.left + 0.25, 1.25}, {c.left, 1.25}},
+                         form.ScaleX, form.ScaleY, form.TiltCos, form.TiltSin, form.ViewDistance);
+    const auto fills = window.surface.Fills();
+    ASSERT_EQ(static_cast<int>(fills.size()), c.fills) << c.left;
+    if (c.fills == 1) {
+      EXPECT_EQ(fills[0].rgb, Rgb(c.shade)) << c.left;
+    }
+  }
+}
+
+TEST_F(SquareDriver, FirstWallCallPaintsSidesBeforeNearFacesAndNoSidesOnHorizontalWalls) {
+  UseMaze({
+      "010000000",
+      "020202020",
+      "020000020",
+      "022222220",
+      "000000010",
+  });
+  window.Paint();
+  window.FireTimer();
+  window.FireTimer();
+  window.surface.Forget();
+  window.FireTimer();  // rows 0 and 1
+  const auto fills = window.surface.Fills();
+  int left = 0, right = 0, near = 0, tops = 0;
+  std::size_t firstNearFace = fills.size(), lastSide = 0;
+  for (std::size_t i = 0; i < fills.size(); ++i) {
+    const COLORREF rgb = fills[i].rgb;
+    if (rgb == Rgb(10) || rgb == Rgb(4)) {
+      (rgb == Rgb(10) ? left : right) += 1;
+      if (i < firstNearFace) lastSide = i;
+    } else if (rgb == Rgb(7)) {
+      ++near;
+      firstNearFace = std::min(firstNearFace, i);
+    } else if (rgb == Rgb(12)) {
+      ++tops;
+    }
+  }
+  // Row 0: five posts (x = 0, 1 right faces; 3, 4 left faces) and three solid horizontal walls;
+  // row 1: five vertical walls, faced the same way as the posts above them.
+  EXPECT_EQ(right, 4);
+  EXPECT_EQ(left, 4);
+  EXPECT_EQ(near, 5 + 3 + 5);
+  EXPECT_EQ(tops, near);
+  EXPECT_LT(lastSide, firstNearFace) << "the even row's sides come before its near faces";
+}
+
+TEST_F(SquareDriver, StatusAndMenusFollowTheCycle) {
+  Show(400, 298);
+  window.FireTimer();
+  EXPECT_EQ(window.StatusText(), "");
+  while (form.RunState != run::Idle && window.FireTimer()) {
+    if (form.RunState != run::Idle) {
+      EXPECT_EQ(window.StatusText(), "");
+      EXPECT_FALSE(window.MenuEnabled(Menu::Action, item::Solve));
+    }
+  }
+  EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
+  EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Solve));
+  EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Clear));
+  EXPECT_FALSE(form.DrawPending);
+  // The trail of a new maze: the green entrance line.
+  const auto lines = LinesDrawn();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], Expected(0.625, 0.125, 0.625, 0.625, kShadeGreen));
+}
+
+TEST_F(SquareDriver, RepaintKeepsTheMazeAndDrawsTheTrailAgain) {
+  UseMaze(testing::kThreeByThree);
+  window.PressKey(vk::Right);
+  window.Paint();
+  window.surface.Forget();
+  window.RunTimer();
+  EXPECT_EQ(PictureOf(form.Grid), testing::Picture(testing::kThreeByThree));
+  EXPECT_EQ(form.WalkGrid[1][3], 1);
+  EXPECT_EQ(window.surface.ClearCount(), 1u);
+  EXPECT_EQ(LinesDrawn().size(), 3u) << "entrance and the two halves of the step";
+  EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
+}
+
+TEST_F(SquareDriver, NothingLiveAfterACycle) {
+  const int before = LiveGdiObjects();
+  ShowAndDraw();
+  window.PressKey(vk::Down);
+  window.PressKey(vk::Right);
+  window.ClickMenu(Menu::Action, item::Solve);
+  EXPECT_EQ(LiveGdiObjects(), before);
+  EXPECT_EQ(window.dc().pen, 0u) << "the default pen is back";
+}
+
+class RefusedObjects : public SquareFixture, public ::testing::WithParamInterface<GdiKind> {};
+
+TEST_P(RefusedObjects, CycleFinishesWithoutALeak) {
+  const GdiKind refused = GetParam();
+  SetGdiRefusal([refused](GdiKind kind) { return kind == refused; });
+  const int before = LiveGdiObjects();
+  ShowAndDraw(400, 298);
+  form.SolutionShown = true;
+  window.Paint();
+  window.RunTimer();
+  EXPECT_EQ(form.RunState, run::Idle);
+  EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Solve));
+  EXPECT_EQ(LiveGdiObjects(), before);
+  const bool faces = refused == GdiKind::Pen;
+  EXPECT_EQ(window.surface.FillCount() > 0, faces);
+  EXPECT_EQ(window.surface.LineCount() > 0, refused != GdiKind::Pen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RefusedObjects,
+                         ::testing::Values(GdiKind::Brush, GdiKind::Region, GdiKind::Pen));
+
+TEST_F(SquareDriver, PaletteIsSelectedOnlyWhileDrawing) {
+  window.dc().bitsPerPixel = 8;
+  window.dc().numColors = 20;
+  form.InitShades();
+  ASSERT_TRUE(form.UsePalette);
+  ShowAndDraw(400, 298);
+  window.PressKey(vk::Down);
+  window.PressKey(vk::Right);
+  window.ClickMenu(Menu::Action, item::Solve);
+  EXPECT_EQ(window.paletteOpenAtYield, 0);
+  EXPECT_EQ(window.dc().palette, 0u);
+  // Faces and lines were painted in the palette's colours.
+  const auto fills = window.surface.Fills();
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills[0].rgb, RGB(118, 118, 118)) << "the floor, shade 6";
+  const auto lines = window.surface.Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().rgb, RGB(255, 0, 0));
+  DeleteObject(form.GamePalette);
+}
+
+TEST_F(SquareDriver, EventsInsideTheYields) {
+  ShowAndDraw(400, 298);
+  const auto maze = PictureOf(form.Grid);
+
+  // A paint inside a wall stage's yield: the next call starts over with the same maze.
+  window.Paint();
+  window.FireTimer();
+  window.FireTimer();
+  window.FireTimer();
+  window.PostToYield([&] { window.Paint(); });
+  window.FireTimer();
+  EXPECT_EQ(form.RunState, run::StartOver);
+  EXPECT_TRUE(window.TimerArmed());
+  window.RunTimer();
+  EXPECT_EQ(PictureOf(form.Grid), maze);
+  EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
+
+  // A tilt change inside a yield: the same maze at the new tilt.
+  window.Paint();
+  window.FireTimer();
+  window.PostToYield([&] { window.SetScroll(30); });
+  window.RunTimer();
+  EXPECT_NEAR(form.TiltSin, std::sin(std::atan(1.0) / 45 * 60), 1e-12);
+  EXPECT_EQ(PictureOf(form.Grid), maze);
+
+  // Minimized inside the floor stage's yield: no more calls, Solve stays disabled.
+  window.Paint();
+  window.FireTimer();
+  window.PostToYield([&] { window.Minimize(); });
+  window.FireTimer();
+  EXPECT_FALSE(window.TimerArmed());
+  EXPECT_FALSE(window.MenuEnabled(Menu::Action, item::Solve));
+  window.Restore();
+  window.RunTimer();
+  EXPECT_EQ(PictureOf(form.Grid), maze) << "restored: the same maze";
+
+  // Minimized inside a wall stage's yield: the finishing step runs.
+  window.Paint();
+  window.FireTimer();
+  window.FireTimer();
+  window.PostToYield([&] { window.Minimize(); });
+  window.FireTimer();
+  EXPECT_FALSE(window.TimerArmed());
+  EXPECT_FALSE(form.DrawPending);
+  EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
+  EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Solve));
+
+  // A new size inside a yield: the next call lays out a new maze for it.
+  window.Restore();
+  window.FireTimer();
+  window.PostToYield([&] { window.ResizeClient(600, 298); });
+  window.RunTimer();
+  EXPECT_EQ(form.RoomColumns, 24);
+  EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
+
+  // Closed inside a yield: the driver returns without arming the timer again.
+  window.Paint();
+  window.FireTimer();
+  window.FireTimer();
+  window.PostToYield([&] { window.Close(); });
+  window.FireTimer();
+  EXPECT_EQ(window.timerArmedAfterClose, 0);
+  EXPECT_FALSE(window.TimerArmed());
+}
+
+TEST_F(SquareDriver, PaintBeforeAnyMazeLaysOneOut) {
+  Show(400, 20);  // too small: no maze yet
+  ASSERT_FALSE(form.MazeLaidOut);
+  window.Paint();
+  window.RunTimer();
+  EXPECT_TRUE(form.MazeLaidOut);
+  EXPECT_EQ(form.RoomColumns, 15);
+  EXPECT_EQ(form.RunState, run::Idle);
+}
+
+TEST_F(SquareDriver, MazeOfTheOtherStyleIsReplaced) {
+  ShowAndDraw(400, 298);
+  // As a hexagonal maze of 3 by 2 rooms would leave it (the style changed in a too small window).
+  form.RoomColumns = 3;
+  form.RoomRows = 2;
+  form.GridLastCol = 14;
+  form.GridLastRow = 8;
+  form.Grid.Resize(8, 14);
+  window.Paint();
+  window.RunTimer();
+  EXPECT_EQ(form.RoomColumns, 15);
+  EXPECT_EQ(form.GridLastCol, 30);
+  EXPECT_EQ(form.Grid.LastCol(), 30);
+  EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
+}
+
+TEST_F(SquareDriver, CallsWithoutAStageOnlyYield) {
+  ShowAndDraw(400, 298);
+  for (std::uint8_t state : {run::HexFloor, run::HexEdges, run::Idle, run::Closing}) {
+    form.RunState = state;
+    const int yields = window.yields;
+    window.surface.Forget();
+    form.PaintSquareMaze();
+    EXPECT_EQ(window.yields, yields + 1);
+    EXPECT_EQ(window.surface.Ops().size(), 0u);
+    EXPECT_EQ(form.RunState, state);
+    EXPECT_FALSE(window.TimerArmed());
+  }
+}
+
+}  // namespace
+}  // namespace wendral

@@ -1,0 +1,99 @@
+// A loaded main window on the test double, for the square view and play: a clock that moves on at
+// every reading (so each maze choice tries one candidate), a maze put in place from a picture, and
+// the lines that were drawn, in maze units where a test wants them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "app/form_fixture.h"
+#include "maze/grid_picture.h"
+
+namespace wendral::testing {
+
+// A line as the recorder saw it: end points in pixels and its colour.
+struct Line {
+  WindowPoint from, to;
+  COLORREF rgb;
+  friend bool operator==(const Line&, const Line&) = default;
+};
+
+class SquareFixture : public FormFixture {
+ protected:
+  SquareFixture() {
+    SetClockSource([this] {
+      clock += 0.5f;  // more than the maze choice's budget at every reading
+      return clock;
+    });
+  }
+
+  // Shows the window and draws its first picture.
+  void ShowAndDraw(int widthPx = 800, int heightPx = 600) {
+    Show(widthPx, heightPx);
+    window.RunTimer();
+  }
+
+  // Puts the maze of `rows` in place of the window's maze, as stage 0 would have laid it out, with
+  // the trail reset and the view computed for the window; the picture counts as finished.
+  void UseMaze(const std::vector<std::string_view>& rows) {
+    if (!form.MazeLaidOut) ShowAndDraw();
+    form.Grid = GridFromPicture(rows);
+    form.GridLastRow = form.Grid.LastRow();
+    form.GridLastCol = form.Grid.LastCol();
+    form.RoomColumns = static_cast<std::int16_t>(form.GridLastCol / 2);
+    form.RoomRows = static_cast<std::int16_t>(form.GridLastRow / 2);
+    form.RoomCount = static_cast<std::int16_t>(form.RoomColumns * form.RoomRows);
+    form.ResetWalking();
+    form.ComputeSquareView();
+    form.RunState = run::Idle;
+    form.DrawPending = false;
+    window.surface.Forget();
+  }
+
+  // The pixel of a point of maze space at the height of the wall tops.
+  WindowPoint At(double x, double y) {
+    return form.ProjectPoint(x, y, 2.0, form.ScaleX, form.ScaleY, form.TiltCos, form.TiltSin, form.ViewDistance,
+                             form.MazeWidth, form.OffsetX, form.MazeLength);
+  }
+
+  // A line from one maze point to another in a shade, as the recorder would see it.
+  Line Expected(double x1, double y1, double x2, double y2, Shade shade) {
+    return Line{At(x1, y1), At(x2, y2), form.ShadeColors[static_cast<std::size_t>(shade)]};
+  }
+  std::vector<Line> LinesDrawn() const {
+    std::vector<Line> out;
+    for (const PaintOp& op : window.surface.Lines()) out.push_back(Line{op.points[0], op.points[1], op.rgb});
+    return out;
+  }
+  COLORREF Rgb(Shade shade) const { return form.ShadeColors[static_cast<std::size_t>(shade)]; }
+};
+
+// The smallest maze, 2 by 2 rooms; its solution goes right from the start room, then down to the exit.
+inline const std::vector<std::string_view> kSmallestMaze = {
+    "01000",
+    "01110",
+    "02010",
+    "02010",
+    "00010",
+};
+
+// 3 by 3 rooms; the solution runs along the top row of rooms, then down the right-hand column.
+inline const std::vector<std::string_view> kThreeByThree = {
+    "0100000",
+    "0111110",
+    "0200010",
+    "0222010",
+    "0200010",
+    "0222010",
+    "0000010",
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Line& l) {
+  return os << "(" << l.from.x << "," << l.from.y << ")-(" << l.to.x << "," << l.to.y << ") #" << std::hex << l.rgb
+            << std::dec;
+}
+
+}  // namespace wendral::testing
