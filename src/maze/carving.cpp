@@ -11,7 +11,7 @@ CarveWorkspace& Workspace() {
 void PrepareWorkspace(CarveWorkspace& ws, const Grid& grid, int roomCount) {
   const std::size_t rooms = static_cast<std::size_t>(roomCount) + 1;
   if (ws.roomStack.size() < rooms) ws.roomStack.resize(rooms);
-  if (ws.orders.size() < rooms) ws.orders.resize(rooms);
+  if (ws.orders.size() < rooms + 2) ws.orders.resize(rooms + 2);
   if (ws.pathRooms.size() < rooms) ws.pathRooms.resize(rooms);
   if (ws.entryDirection.size() < grid.StorageSize()) ws.entryDirection.resize(grid.StorageSize());
 }

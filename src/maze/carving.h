@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "maze/direction_tables.h"
@@ -19,12 +20,23 @@
 
 namespace wendral::detail {
 
+// The cells (margin included) with which every carving of one grid size starts, made once per size and
+// then copied: one block copy instead of a pattern written cell by cell.
+struct InitialCells {
+  std::vector<Byte> cells;
+  int lastRow = -1;
+  int lastCol = -1;
+};
+
 // Scratch storage of the carver, kept per thread and grown only when a larger maze comes along.
 struct CarveWorkspace {
   std::vector<Byte*> roomStack;          // the room each stack entry was taken from
   std::vector<Byte> entryDirection;      // per storage cell: base direction by which a room was entered
   std::vector<std::int16_t> orders;      // the order numbers of the rooms in the order they are entered
   std::vector<Byte*> pathRooms;          // the solution's rooms, start room first
+
+  InitialCells squareStart;
+  InitialCells hexStart;
 
   // Two-step offsets [order][position] for the grid stride they were made for.
   std::vector<int> squareOrderOffsets;
@@ -53,6 +65,20 @@ struct StepOffsets {
   int one[N];
   int two[N];
 };
+
+// Puts the starting cells into grid: from the cache when it was made for the same bounds, else by
+// write(grid), which then fills the cache.
+template <class Write>
+inline void ResetCells(InitialCells& cache, Grid& grid, Write write) {
+  if (cache.lastRow == grid.LastRow() && cache.lastCol == grid.LastCol() && cache.cells.size() == grid.StorageSize()) {
+    std::memcpy(grid.Storage(), cache.cells.data(), cache.cells.size());
+    return;
+  }
+  write(grid);
+  cache.cells.assign(grid.Storage(), grid.Storage() + grid.StorageSize());
+  cache.lastRow = grid.LastRow();
+  cache.lastCol = grid.LastCol();
+}
 
 // The two-step offsets of every order at every position for a grid of the given stride, made when the
 // stride changes. The carver loads a room's neighbours in its order's own sequence, so that the free
@@ -101,7 +127,7 @@ inline void CarveRooms(Byte* storage, Byte* start, Byte* startRoom, Byte* lastRo
       stack[depth] = PathStackEntry{static_cast<Byte>(position), static_cast<std::int16_t>(order)};
       rooms[depth] = cur;
       ++depth;
-      cur[offset / 2] = kCellOpen;
+      cur[offset >> 1] = kCellOpen;  // offsets are even
       cur += offset;
       *cur = kCellOpen;
       entered[cur - storage] = static_cast<Byte>(Style::OrderDirection(order, position));

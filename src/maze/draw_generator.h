@@ -57,5 +57,46 @@ struct FastDraw {
   }
 };
 
+// Remainders mod m of 0..16m - 1, for the draws taken two at a time below.
+template <int Modulus, class Value>
+struct RemainderTable {
+  Value value[16 * Modulus];
+  constexpr RemainderTable() : value{} {
+    for (int i = 0; i < 16 * Modulus; ++i) value[i] = static_cast<Value>(i % Modulus);
+  }
+};
+
+// Draws until `count` draws below `accepted` have been written to out[0..count - 1]; draws at or above
+// `accepted` are written and then overwritten by the next one. out must hold count + 2 values.
+//
+// Two draws per step: with S the sum of the eight values, the next draw is a = S mod m and the one
+// after it b = (S - r0 + a) mod m = (2S - r0) mod m, so both come from S at once and the chain from one
+// sum to the next is one remainder and two additions for two draws.
+template <int Modulus, class Remainders>
+inline void DrawOrders(FastDraw<Modulus>& draw, int accepted, std::int16_t* out, int count,
+                       const Remainders& remainders) {
+  int r0 = draw.r0, r1 = draw.r1, r2 = draw.r2, r3 = draw.r3, r4 = draw.r4, r5 = draw.r5, r6 = draw.r6,
+      r7 = draw.r7;
+  int sum = draw.sum;
+  int k = 0;
+  while (k < count) {
+    const int a = remainders(sum);
+    const int b = remainders(2 * sum - r0);
+    sum += a + b - r0 - r1;
+    r0 = r2;
+    r1 = r3;
+    r2 = r4;
+    r3 = r5;
+    r4 = r6;
+    r5 = r7;
+    r6 = a;
+    r7 = b;
+    out[k] = static_cast<std::int16_t>(a);
+    k += a < accepted;
+    out[k] = static_cast<std::int16_t>(b);
+    k += b < accepted;
+  }
+}
+
 }  // namespace detail
 }  // namespace wendral

@@ -82,7 +82,7 @@ void GenerateHexMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLast
   FitGrid(grid, gridLastCol, gridLastRow, pathStack, roomCount);
   detail::CarveWorkspace& ws = detail::Workspace();
   detail::PrepareWorkspace(ws, grid, roomCount);
-  WriteHexPattern(grid, gridLastCol, gridLastRow);
+  detail::ResetCells(ws.hexStart, grid, [&](Grid& g) { WriteHexPattern(g, gridLastCol, gridLastRow); });
 
   detail::FastDraw<727> draw(candidateDigits);
   const int roomColumn = draw.Next() % roomColumns;
@@ -90,13 +90,9 @@ void GenerateHexMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLast
   const int s = draw.Next();
   const int row = (roomColumn & 1) ? 4 * (s % (roomRows - 1)) + 4 : 4 * (s % roomRows) + 2;
 
-  // One order for every room, drawn up front; a draw of 720..726 is overwritten by the next one.
-  std::int16_t* orders = ws.orders.data();
-  for (int k = 0; k < roomCount;) {
-    const int v = draw.Next();
-    orders[k] = static_cast<std::int16_t>(v);
-    k += v < kHexOrders;
-  }
+  // One order for every room, drawn up front; draws of 720..726 are discarded.
+  detail::DrawOrders(draw, kHexOrders, ws.orders.data(), roomCount,
+                     [](int value) { return static_cast<int>(static_cast<unsigned>(value) % 727u); });
 
   const int stride = grid.Stride();
   Byte* origin = grid.Origin();

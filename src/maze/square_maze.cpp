@@ -36,6 +36,16 @@ void FitGrid(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow, Pat
   if (pathStack.size() < static_cast<std::size_t>(roomCount) + 1) pathStack.resize(roomCount + 1);
 }
 
+// Every cell 0, the margin 1.
+void WriteEmptyCells(Grid& grid) {
+  const int stride = grid.Stride();
+  const int gridLastRow = grid.LastRow();
+  const int gridLastCol = grid.LastCol();
+  Byte* origin = grid.Origin();
+  std::memset(grid.Storage(), kCellPath, grid.StorageSize());
+  for (int r = 0; r <= gridLastRow; ++r) std::memset(origin + r * stride, kCellSolid, gridLastCol + 1);
+}
+
 }  // namespace
 
 void GenerateSquareMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow, PathStack& pathStack,
@@ -45,18 +55,10 @@ void GenerateSquareMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridL
   detail::CarveWorkspace& ws = detail::Workspace();
   detail::PrepareWorkspace(ws, grid, roomCount);
 
-  // Every cell 0, the margin 1.
+  detail::ResetCells(ws.squareStart, grid, WriteEmptyCells);
   const int stride = grid.Stride();
   Byte* storage = grid.Storage();
   Byte* origin = grid.Origin();
-  const std::size_t marginBytes = static_cast<std::size_t>(Grid::kMarginRows) * stride;
-  std::memset(storage, kCellPath, marginBytes);
-  std::memset(origin - 1, kCellSolid, static_cast<std::size_t>(gridLastRow + 1) * stride);
-  for (int r = 0; r <= gridLastRow; ++r) {
-    origin[r * stride - 1] = kCellPath;
-    origin[r * stride + gridLastCol + 1] = kCellPath;
-  }
-  std::memset(origin + (gridLastRow + 1) * stride - 1, kCellPath, marginBytes);
 
   detail::FastDraw<29> draw(candidateDigits);
   int s = 0;
@@ -66,14 +68,11 @@ void GenerateSquareMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridL
   for (int k = 0; k < 3; ++k) s = 29 * s + draw.Next();
   const int row = 2 * (s % roomRows) + 1;
 
-  // One order for every room, drawn up front: the draws do not depend on the carving. A draw of 24..28
-  // is written and then overwritten by the next one.
-  std::int16_t* orders = ws.orders.data();
-  for (int k = 0; k < roomCount;) {
-    const int v = draw.Next();
-    orders[k] = static_cast<std::int16_t>(v);
-    k += v < kSquareOrders;
-  }
+  // One order for every room, drawn up front: the draws do not depend on the carving. Draws of 24..28
+  // are discarded.
+  static constexpr detail::RemainderTable<29, Byte> kRemainders;
+  detail::DrawOrders(draw, kSquareOrders, ws.orders.data(), roomCount,
+                     [](int value) { return static_cast<int>(kRemainders.value[value]); });
 
   Byte* start = origin + row * stride + column;
   *start = kCellOpen;
