@@ -84,6 +84,11 @@ class frmWendral : public FormEvents {
   // True once a maze has been laid out; until then no cycle draws (the window's first size may be
   // minimized or too small, and a paint must not draw a maze that does not exist yet).
   bool MazeLaidOut = false;
+  // The room style of the maze laid out last (true: hexagonal). The style menu can change while the
+  // window is too small or minimized, before a maze of the new style exists.
+  bool LaidOutHex = false;
+  // A maze is laid out and it is of the selected style: only then can it be walked or solved.
+  bool MazeFitsStyle() const { return MazeLaidOut && LaidOutHex == HexStyleSelected(); }
 
   // The seed text of a clock reading: " 45123.45", " 60", " .5".
   static std::string SeedTextFromClock(float seconds);

@@ -18,7 +18,7 @@ void frmWendral::mnuActionItem_Click(std::int16_t index) {
       Form_Resize();
       break;
     case item::Solve: {
-      if (!MazeLaidOut) break;
+      if (!MazeFitsStyle()) break;
       SolutionShown = true;
       window_.SetStatusText("");
       if (HexStyleSelected()) {
@@ -31,7 +31,7 @@ void frmWendral::mnuActionItem_Click(std::int16_t index) {
       break;
     }
     case item::Clear:
-      if (!MazeLaidOut) break;
+      if (!MazeFitsStyle()) break;
       ExitReached = false;
       SolutionShown = false;
       ViewDirty = true;

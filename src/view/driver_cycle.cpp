@@ -15,7 +15,8 @@ void frmWendral::AfterStage(bool wallStage) {
 
 void frmWendral::FinishCycle() {
   DrawPending = false;
-  const bool hex = HexStyleSelected();
+  // The maze on screen decides: the style menu may have changed during the last yield.
+  const bool hex = LaidOutHex;
   if (hex) {
     DrawHexTrail(GridLastCol, GridLastRow, WalkGrid, MazeWidth, OffsetX, MazeLength, TiltCos, TiltSin, ScaleX, ScaleY,
                  ViewDistance);

@@ -35,9 +35,7 @@ void frmWendral::PaintHexMaze() {
       window_.SetScaleUnit(ScaleUnit::Twips);
       // A grid laid out for square rooms (the style changed while the window was too small or
       // minimized) is no hexagonal maze either.
-      const bool hexGrid = MazeLaidOut && RoomColumns % 2 == 1 && GridLastCol == (RoomColumns / 2) * 8 + 6 &&
-                           GridLastRow == RoomRows * 4;
-      const bool layOut = NewMazeNeeded || !hexGrid;
+      const bool layOut = NewMazeNeeded || !MazeFitsStyle();
       if (layOut) {
         // The drawing area in 1/1440 inch: the client area less the tilt bar and the status line.
         const double w = static_cast<double>(window_.ScaleWidth()) - static_cast<double>(window_.ScrollWidth());
@@ -55,6 +53,7 @@ void frmWendral::PaintHexMaze() {
         PathStack.assign(static_cast<std::size_t>(RoomCount) + 1, PathStackEntry{});
         SelectHexMaze(SeedText, Grid, GridLastCol, GridLastRow, PathStack, RoomCount, RoomColumns, RoomRows, 0.25);
         MazeLaidOut = true;
+        LaidOutHex = true;
         ResetWalking();
         NewMazeNeeded = false;
       }

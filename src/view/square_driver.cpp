@@ -92,9 +92,7 @@ void frmWendral::SquareSetUpStage() {
   window_.SetScaleUnit(ScaleUnit::Twips);
   // A maze laid out in the other style (the style changed while the window was too small) is no
   // square maze: it is laid out afresh like a missing one.
-  const bool squareMaze = MazeLaidOut && GridLastCol == 2 * RoomColumns && GridLastRow == 2 * RoomRows &&
-                          Grid.LastRow() == GridLastRow && Grid.LastCol() == GridLastCol;
-  if (NewMazeNeeded || !squareMaze) LayOutSquareMaze();
+  if (NewMazeNeeded || !MazeFitsStyle()) LayOutSquareMaze();
   if (ViewDirty) ComputeSquareView();
   if (RunState != run::StartOver) return;
   RunState = run::SetUpDone;
@@ -124,6 +122,7 @@ void frmWendral::LayOutSquareMaze() {
   ResetWalking();
   NewMazeNeeded = false;
   MazeLaidOut = true;
+  LaidOutHex = false;
   ViewDirty = true;  // the view geometry follows the room counts
 }
 

@@ -349,11 +349,13 @@ TEST_F(SquareDriver, PaintBeforeAnyMazeLaysOneOut) {
 TEST_F(SquareDriver, MazeOfTheOtherStyleIsReplaced) {
   ShowAndDraw(400, 298);
   // As a hexagonal maze of 3 by 2 rooms would leave it (the style changed in a too small window).
+  form.LaidOutHex = true;
   form.RoomColumns = 3;
   form.RoomRows = 2;
   form.GridLastCol = 14;
   form.GridLastRow = 8;
   form.Grid.Resize(8, 14);
+  form.LaidOutHex = true;
   window.Paint();
   window.RunTimer();
   EXPECT_EQ(form.RoomColumns, 15);
