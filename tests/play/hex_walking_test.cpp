@@ -1,0 +1,150 @@
+// Walking a hexagonal maze with the keyboard: the six keys and their keypad twins, the keys of the
+// other style, walls, turning back, and the walk along the solution to the exit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "play/hex_test_support.h"
+
+namespace wendral {
+namespace {
+
+using testing::HexFixture;
+using testing::HexSolutionKeys;
+using testing::kHexKeys;
+
+const double s = std::sqrt(3.0);
+
+class HexWalkingTest : public HexFixture {
+ protected:
+  void SetUp() override { DrawHex(); }  // 9 by 5 rooms
+  void OpenEverything() {
+    for (int r = 0; r <= form.GridLastRow; ++r) {
+      for (int c = 0; c <= form.GridLastCol; ++c) form.WalkGrid[r][c] = 2;
+    }
+  }
+  void PutPlayer(int row, int col) {
+    form.PlayerRow = static_cast<std::int16_t>(row);
+    form.PlayerCol = static_cast<std::int16_t>(col);
+    form.PlayerX = 1.0 + 1.5 * (col - 3) / 4;
+    form.PlayerY = s * row / 4;
+  }
+};
+
+TEST_F(HexWalkingTest, EachKeyWalksItsDirection) {
+  struct KeyCase {
+    std::int16_t key;
+    int row, col;  // the room reached from row 10, column 11 (x 4.0, y 2.5 s)
+    double x, y;
+  };
+  const KeyCase cases[] = {
+      {vk::Home, 8, 7, 2.5, 2 * s},          {vk::End, 12, 7, 2.5, 3 * s},
+      {vk::Up, 6, 11, 4.0, 1.5 * s},         {vk::Down, 14, 11, 4.0, 3.5 * s},
+      {vk::PageUp, 8, 15, 5.5, 2 * s},       {vk::PageDown, 12, 15, 5.5, 3 * s},
+      {vk::Numpad0 + 7, 8, 7, 2.5, 2 * s},   {vk::Numpad0 + 1, 12, 7, 2.5, 3 * s},
+      {vk::Numpad0 + 8, 6, 11, 4.0, 1.5 * s}, {vk::Numpad0 + 2, 14, 11, 4.0, 3.5 * s},
+      {vk::Numpad0 + 9, 8, 15, 5.5, 2 * s},  {vk::Numpad0 + 3, 12, 15, 5.5, 3 * s},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.key);
+    OpenEverything();
+    PutPlayer(10, 11);
+    window.surface.Forget();
+    EXPECT_EQ(window.PressKey(c.key), 0) << "consumed";
+    EXPECT_EQ(form.PlayerRow, c.row);
+    EXPECT_EQ(form.PlayerCol, c.col);
+    EXPECT_NEAR(form.PlayerX, c.x, 1e-12);
+    EXPECT_NEAR(form.PlayerY, c.y, 1e-12);
+    EXPECT_EQ(form.WalkGrid[c.row][c.col], 1);
+    const auto lines = window.surface.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rgb, form.ShadeColors[kShadeGreen]);
+    EXPECT_EQ(lines[0].points[0], Pixel(4.0, 2.5 * s, 2));
+    EXPECT_EQ(lines[0].points[1], Pixel(c.x, c.y, 2));
+  }
+}
+
+TEST_F(HexWalkingTest, KeysOfTheSquareStyleBeepAndWallsBlock) {
+  OpenEverything();
+  PutPlayer(10, 11);
+  const int beeps = window.beeps;
+  for (std::int16_t key : {vk::Left, vk::Right, std::int16_t(vk::Numpad0 + 4), std::int16_t(vk::Numpad0 + 6)}) {
+    EXPECT_EQ(window.PressKey(key), 0) << key;
+  }
+  EXPECT_EQ(window.beeps, beeps + 4);
+  EXPECT_EQ(window.PressKey(vk::Numpad0 + 5), vk::Numpad0 + 5) << "keypad 5 is not a walking key";
+  EXPECT_EQ(window.beeps, beeps + 4);
+  EXPECT_EQ(form.PlayerRow, 10);
+
+  // A closed wall: a beep, and nothing moves or is drawn.
+  form.WalkGrid[9][13] = 0;  // the up-right wall of row 10, column 11
+  window.surface.Forget();
+  EXPECT_EQ(window.PressKey(vk::PageUp), 0);
+  EXPECT_EQ(window.beeps, beeps + 5);
+  EXPECT_EQ(form.PlayerCol, 11);
+  EXPECT_EQ(window.surface.LineCount(), 0u);
+
+  // Up from the start room: the entrance is no way out.
+  PutPlayer(2, 3);
+  EXPECT_EQ(window.PressKey(vk::Up), 0);
+  EXPECT_EQ(window.beeps, beeps + 6);
+  EXPECT_EQ(form.PlayerRow, 2);
+}
+
+TEST_F(HexWalkingTest, TurningBackDropsTheRoomOffTheTrailInYellow) {
+  OpenEverything();
+  form.ResetWalking();
+  OpenEverything();
+  form.WalkGrid[2][3] = 1;
+  window.PressKey(vk::PageDown);  // to row 4, column 7
+  window.PressKey(vk::Down);      // to row 8, column 7
+  window.surface.Forget();
+  window.PressKey(vk::Up);        // back to row 4, column 7
+  EXPECT_EQ(form.WalkGrid[2][3], 1);
+  EXPECT_EQ(form.WalkGrid[4][7], 1);
+  EXPECT_EQ(form.WalkGrid[8][7], 3);
+  EXPECT_EQ(form.PlayerRow, 4);
+  ASSERT_EQ(window.surface.Lines().size(), 1u);
+  EXPECT_EQ(window.surface.Lines()[0].rgb, form.ShadeColors[kShadeYellow]);
+  EXPECT_EQ(window.surface.Lines()[0].points[1], Pixel(2.5, s, 2));
+
+  // The redrawn trail shows the segment to the backed-out room in yellow on both halves.
+  window.Paint();
+  window.surface.Forget();
+  window.RunTimer();
+  int yellow = 0;
+  for (const PaintOp& line : window.surface.Lines()) yellow += line.rgb == form.ShadeColors[kShadeYellow];
+  EXPECT_EQ(yellow, 2);
+
+  // Walking into it again marks it again, in green.
+  window.surface.Forget();
+  window.PressKey(vk::Down);
+  EXPECT_EQ(form.WalkGrid[8][7], 1);
+  EXPECT_EQ(window.surface.Lines()[0].rgb, form.ShadeColors[kShadeGreen]);
+}
+
+TEST_F(HexWalkingTest, WalkingTheSolutionReachesTheExit) {
+  const std::vector<std::int16_t> keys = HexSolutionKeys(form.Grid);
+  ASSERT_FALSE(keys.empty());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    ASSERT_FALSE(form.ExitReached) << "step " << i;
+    const int beeps = window.beeps;
+    EXPECT_EQ(window.PressKey(keys[i]), 0);
+    ASSERT_EQ(window.beeps, beeps) << "step " << i << " was blocked";
+  }
+  EXPECT_TRUE(form.ExitReached);
+  EXPECT_EQ(window.StatusText(), text::kCongratulations);
+  // Walking is over: keys reach the focused control.
+  EXPECT_EQ(window.PressKey(vk::Up), vk::Up);
+
+  // A redraw keeps the trail, now with its exit segment, and the congratulations.
+  window.Paint();
+  window.surface.Forget();
+  window.RunTimer();
+  EXPECT_EQ(window.StatusText(), text::kCongratulations);
+  EXPECT_EQ(window.surface.LineCount(), 2 * keys.size());  // entrance, two halves per step, exit
+}
+
+}  // namespace
+}  // namespace wendral
