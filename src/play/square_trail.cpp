@@ -70,8 +70,9 @@ void frmWendral::DrawSquareSolution(std::int16_t gridLastRow, const MazeGrid& gr
                viewDistance);
   int row = 1, col = 1;
   int prevRow = -1, prevCol = 1;
-  const long long rooms = static_cast<long long>(lastRow / 2 + 1) * (lastCol / 2 + 1);
-  for (long long steps = 0; steps <= rooms; ++steps) {
+  // A path visits every room at most once and then leaves: at most one step per room.
+  const long long rooms = static_cast<long long>(lastRow / 2) * (lastCol / 2);
+  for (long long steps = 0; steps < rooms; ++steps) {
     int found = -1;
     for (int i = 0; i < 4 && found < 0; ++i) {
       const int sc = SquareStepX[0][i];
