@@ -59,7 +59,7 @@ Event RandomEvent(std::mt19937& rng) {
                                            vk::PageUp, vk::PageDown, 97, 98, 99, 100, 102, 103, 104, 105};
   std::uniform_int_distribution<int> percent(0, 99);
   Event e;
-  e.inYield = percent(rng) < 20;
+  e.inYield = percent(rng) < 30;
   const int p = percent(rng);
   if (p < 30) {
     e.kind = Kind::Timer;
@@ -104,10 +104,34 @@ Event RandomEvent(std::mt19937& rng) {
   return e;
 }
 
+// Which events arrived inside a yield of which stage of which driver: kind x style x RunState.
+struct Coverage {
+  bool hit[10][2][7] = {};
+  void Note(Kind kind, bool hex, std::uint8_t stage) {
+    if (stage < 7) hit[static_cast<int>(kind)][hex ? 1 : 0][stage] = true;
+  }
+  // The (kind, style, stage) triples of the drivers' stages that no event reached.
+  std::vector<std::string> Missing() const {
+    std::vector<std::string> out;
+    for (int k = 0; k < 10; ++k) {
+      for (int hex = 0; hex < 2; ++hex) {
+        for (int stage : {0, 1, 2, 3, 4}) {
+          if (!hex && (stage == 2 || stage == 3)) continue;  // the square driver has no such stages
+          if (!hit[k][hex][stage]) {
+            out.push_back(Describe(Event{static_cast<Kind>(k)}) + (hex ? " hex" : " square") + " stage " +
+                          std::to_string(stage));
+          }
+        }
+      }
+    }
+    return out;
+  }
+};
+
 // One game on the test double, driven by a list of events.
 class Session {
  public:
-  explicit Session(bool palette) {
+  explicit Session(bool palette, Coverage* coverage = nullptr) : coverage_(coverage) {
     if (palette) {
       window_.dc().bitsPerPixel = 8;
       window_.dc().numColors = 20;
@@ -121,6 +145,7 @@ class Session {
     });
     window_.Attach(&form_);
     window_.OnYield([this](int) {
+      stageAtYield_ = stageRunning_;
       if (!failure_) failure_ = CheckAtYield();
     });
     window_.Load();
@@ -137,7 +162,10 @@ class Session {
     for (std::size_t i = 0; i < events.size() && !failure_; ++i) {
       const Event e = events[i];
       if (e.inYield) {
-        window_.PostToYield([this, e] { Apply(e); });
+        window_.PostToYield([this, e] {
+          if (coverage_ != nullptr) coverage_->Note(e.kind, form_.LaidOutHex, stageAtYield_);
+          Apply(e);
+        });
       } else {
         Apply(e);
       }
@@ -155,7 +183,10 @@ class Session {
       case Kind::Minimize: window_.Minimize(); break;
       case Kind::Restore: window_.Restore(); break;
       case Kind::Paint: window_.Paint(); break;
-      case Kind::Timer: window_.FireTimer(); break;
+      case Kind::Timer:
+        stageRunning_ = form_.RunState;  // the stage this timer event runs
+        window_.FireTimer();
+        break;
       case Kind::Tilt: window_.SetScroll(static_cast<std::int16_t>(e.a)); break;
       case Kind::Drag: window_.DragScroll(static_cast<std::int16_t>(e.a)); break;
       case Kind::Menu: window_.ClickMenu(static_cast<Menu>(e.a), static_cast<std::int16_t>(e.b)); break;
@@ -269,14 +300,17 @@ class Session {
     return "the solution does not reach the exit";
   }
 
+  Coverage* coverage_ = nullptr;
+  std::uint8_t stageRunning_ = run::Idle;
+  std::uint8_t stageAtYield_ = run::Idle;
   float seconds_ = 45000.0f;
   FakeWindow window_;
   frmWendral form_{window_};
   std::optional<std::string> failure_;
 };
 
-std::optional<std::string> Replay(const std::vector<Event>& events, bool palette) {
-  Session session(palette);
+std::optional<std::string> Replay(const std::vector<Event>& events, bool palette, Coverage* coverage = nullptr) {
+  Session session(palette, coverage);
   return session.Run(events);
 }
 
@@ -305,21 +339,36 @@ int EnvOr(const char* name, int fallback) {
 }
 
 TEST(EventFuzz, InvariantsHoldOverRandomEventSequences) {
-  const int seeds = EnvOr("WENDRAL_FUZZ_SEEDS", 120);
-  const int length = EnvOr("WENDRAL_FUZZ_EVENTS", 120);
+  const int seeds = EnvOr("WENDRAL_FUZZ_SEEDS", 2000);
+  const int length = EnvOr("WENDRAL_FUZZ_EVENTS", 200);
   const int firstSeed = EnvOr("WENDRAL_FUZZ_FIRST_SEED", 1);
+  Coverage coverage;
   for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
     std::mt19937 rng(static_cast<unsigned>(seed));
     std::vector<Event> events;
-    for (int i = 0; i < length; ++i) events.push_back(RandomEvent(rng));
+    std::uniform_int_distribution<int> percent(0, 99), run(1, 30);
+    while (static_cast<int>(events.size()) < length) {
+      // Runs of timer events let cycles reach their late stages before the next disturbance.
+      if (percent(rng) < 25) {
+        for (int n = run(rng); n > 0; --n) events.push_back(Event{Kind::Timer});
+      } else {
+        events.push_back(RandomEvent(rng));
+      }
+    }
     const bool palette = seed % 2 == 0;
-    if (auto failure = Replay(events, palette)) {
+    if (auto failure = Replay(events, palette, &coverage)) {
       const std::vector<Event> shortest = Shrink(events, palette);
       FAIL() << "seed " << seed << (palette ? " (palette display)" : "") << ": " << *failure
              << "\nshortest failing events (" << *Replay(shortest, palette) << "):\n"
              << Describe(shortest);
     }
   }
+  // The run is only worth something if every kind of event arrived inside every drawing stage of
+  // both drivers.
+  const auto missing = coverage.Missing();
+  std::string list;
+  for (const auto& m : missing) list += "  " + m + "\n";
+  EXPECT_TRUE(missing.empty()) << "events never delivered inside these stages' yields:\n" << list;
 }
 
 // Sequences the fuzzer found or that pin down the cycle's corners.
