@@ -221,6 +221,10 @@ TEST_F(HexFixture, AWholeCycleLeavesNoDrawingObjectAndNoPaletteSelectedAtAYield)
   EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), palettes);
   EXPECT_EQ(window.paletteOpenAtYield, 0);
   EXPECT_GT(window.surface.FillCount(), 0u);
+  // The game palette lives as long as the program; this test made it, so it deletes it.
+  DeleteObject(form.GamePalette);
+  form.GamePalette = 0;
+  EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), palettes - 1);
 }
 
 TEST_F(HexFixture, RefusedObjectsLeaveFacesUnpaintedAndNothingAlive) {
