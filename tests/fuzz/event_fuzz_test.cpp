@@ -131,7 +131,13 @@ struct Coverage {
 // One game on the test double, driven by a list of events.
 class Session {
  public:
-  explicit Session(bool palette, Coverage* coverage = nullptr) : coverage_(coverage) {
+  // refusePercent: how often the drawing calls refuse to make a brush, region or pen.
+  Session(bool palette, int refusePercent, Coverage* coverage = nullptr) : coverage_(coverage) {
+    if (refusePercent > 0) {
+      SetGdiRefusal([this, refusePercent](GdiKind kind) {
+        return kind != GdiKind::Palette && std::uniform_int_distribution<int>(0, 99)(refusals_) < refusePercent;
+      });
+    }
     if (palette) {
       window_.dc().bitsPerPixel = 8;
       window_.dc().numColors = 20;
@@ -153,6 +159,7 @@ class Session {
   }
   ~Session() {
     SetClockSource({});
+    SetGdiRefusal({});
     window_.Close();
     if (form_.GamePalette != 0) DeleteObject(form_.GamePalette);
   }
@@ -301,6 +308,7 @@ class Session {
   }
 
   Coverage* coverage_ = nullptr;
+  std::mt19937 refusals_{7};
   std::uint8_t stageRunning_ = run::Idle;
   std::uint8_t stageAtYield_ = run::Idle;
   float seconds_ = 45000.0f;
@@ -309,18 +317,25 @@ class Session {
   std::optional<std::string> failure_;
 };
 
-std::optional<std::string> Replay(const std::vector<Event>& events, bool palette, Coverage* coverage = nullptr) {
-  Session session(palette, coverage);
+// How a seed's display behaves: every second one works with a palette, every third refuses some
+// drawing objects.
+struct Display {
+  bool palette = false;
+  int refusePercent = 0;
+};
+
+std::optional<std::string> Replay(const std::vector<Event>& events, Display display, Coverage* coverage = nullptr) {
+  Session session(display.palette, display.refusePercent, coverage);
   return session.Run(events);
 }
 
 // The shortest list that still fails: drop chunks, then single events, while the failure stays.
-std::vector<Event> Shrink(std::vector<Event> events, bool palette) {
+std::vector<Event> Shrink(std::vector<Event> events, Display display) {
   for (std::size_t chunk = events.size() / 2; chunk >= 1; chunk /= 2) {
     for (std::size_t start = 0; start + chunk <= events.size();) {
       std::vector<Event> shorter(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(start));
       shorter.insert(shorter.end(), events.begin() + static_cast<std::ptrdiff_t>(start + chunk), events.end());
-      if (Replay(shorter, palette)) {
+      if (Replay(shorter, display)) {
         events = std::move(shorter);
       } else {
         start += chunk;
@@ -355,11 +370,12 @@ TEST(EventFuzz, InvariantsHoldOverRandomEventSequences) {
         events.push_back(RandomEvent(rng));
       }
     }
-    const bool palette = seed % 2 == 0;
-    if (auto failure = Replay(events, palette, &coverage)) {
-      const std::vector<Event> shortest = Shrink(events, palette);
-      FAIL() << "seed " << seed << (palette ? " (palette display)" : "") << ": " << *failure
-             << "\nshortest failing events (" << *Replay(shortest, palette) << "):\n"
+    const Display display{seed % 2 == 0, seed % 3 == 0 ? 30 : 0};
+    if (auto failure = Replay(events, display, &coverage)) {
+      const std::vector<Event> shortest = Shrink(events, display);
+      FAIL() << "seed " << seed << (display.palette ? " (palette display)" : "")
+             << (display.refusePercent != 0 ? " (refusing drawing objects)" : "") << ": " << *failure
+             << "\nshortest failing events (" << *Replay(shortest, display) << "):\n"
              << Describe(shortest);
     }
   }
@@ -391,8 +407,8 @@ TEST(EventFuzz, ReplaysOfHardCases) {
        {Kind::Menu, 1, 0, true}, {Kind::Timer}, {Kind::Timer}, {Kind::Menu, 0, 2, true}, {Kind::Timer}},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    for (bool palette : {false, true}) {
-      const auto failure = Replay(cases[i], palette);
+    for (Display display : {Display{false, 0}, Display{true, 0}, Display{false, 50}}) {
+      const auto failure = Replay(cases[i], display);
       EXPECT_FALSE(failure.has_value()) << "case " << i << ": " << failure.value_or("");
     }
   }
