@@ -1,0 +1,141 @@
+// The square game in the real window under the offscreen platform: a maze is built to the end,
+// walked along its solution to the exit, solved and cleared, and rebuilt when the window is resized
+// while the picture is still being drawn.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <vector>
+
+#include "app/form.h"
+#include "e2e/qt_app.h"
+#include "platform/qt/qt_window.h"
+
+namespace wendral {
+namespace {
+
+using testing::TestApp;
+using testing::WaitFor;
+
+class SquareGame : public ::testing::Test {
+ protected:
+  SquareGame() {
+    TestApp();
+    window = std::make_unique<QtWindow>();
+    form = std::make_unique<frmWendral>(*window);
+    window->Attach(form.get());
+  }
+  ~SquareGame() override {
+    window->close();
+    window.reset();
+    form.reset();
+  }
+
+  bool CycleDone() const { return form->RunState == run::Idle && !form->DrawPending; }
+  bool WaitForPicture() {
+    return WaitFor([&] { return CycleDone() && window->StatusTextForTest() == text::kSquareInstruction; });
+  }
+
+  void Press(int qtKey) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &press);
+    QApplication::processEvents();
+  }
+
+  void Choose(Menu menu, int index) {
+    window->MenuAction(menu, index)->trigger();
+    QApplication::processEvents();
+  }
+
+  int PixelsOf(QRgb colour) const {
+    const QImage& image = window->Picture();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < image.width(); ++x) n += (line[x] & 0xffffff) == (colour & 0xffffff);
+    }
+    return n;
+  }
+
+  // The keys that follow the solution marked in the grid, from the start room out through the exit.
+  std::vector<int> SolutionKeys() const {
+    static const int kKeys[4] = {Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up};
+    static const int kStepX[4] = {-1, 0, 1, 0};
+    static const int kStepY[4] = {0, 1, 0, -1};
+    const Grid& grid = form->Grid;
+    std::vector<int> keys;
+    int row = 1, col = 1, prevRow = -1, prevCol = 1;
+    while (row < form->GridLastRow && keys.size() <= static_cast<std::size_t>(form->RoomCount)) {
+      int next = -1;
+      for (int i = 0; i < 4 && next < 0; ++i) {
+        const int r = row + kStepY[i], c = col + kStepX[i];
+        if (r < 0 || c < 0 || c > form->GridLastCol || grid[r][c] != kCellPath) continue;
+        if (row + 2 * kStepY[i] == prevRow && col + 2 * kStepX[i] == prevCol) continue;
+        next = i;
+      }
+      if (next < 0) break;
+      keys.push_back(kKeys[next]);
+      prevRow = row;
+      prevCol = col;
+      row += 2 * kStepY[next];
+      col += 2 * kStepX[next];
+    }
+    return keys;
+  }
+
+  std::unique_ptr<QtWindow> window;
+  std::unique_ptr<frmWendral> form;
+};
+
+TEST_F(SquareGame, BuildWalkTheSolutionToTheExit) {
+  window->show();
+  ASSERT_TRUE(WaitForPicture());
+  EXPECT_TRUE(window->MenuAction(Menu::Action, item::Solve)->isEnabled());
+  EXPECT_EQ(form->RoomColumns, static_cast<int>((window->ClientWidthPixels() * 15 - 252) / 360.0 - 0.25));
+  EXPECT_GT(PixelsOf(qRgb(118, 118, 118)), 0) << "the floor is painted";
+  const std::vector<int> keys = SolutionKeys();
+  ASSERT_FALSE(keys.empty());
+  ASSERT_EQ(keys.back(), Qt::Key_Down) << "the solution leaves downwards through the exit";
+  for (int key : keys) Press(key);
+  EXPECT_TRUE(form->ExitReached);
+  EXPECT_EQ(window->StatusTextForTest(), text::kCongratulations);
+  EXPECT_GT(PixelsOf(qRgb(0, 255, 0)), 0) << "the trail is drawn";
+  // A repaint draws the picture again and keeps the congratulations.
+  window->Refresh();
+  ASSERT_TRUE(WaitFor([&] { return CycleDone(); }));
+  EXPECT_EQ(window->StatusTextForTest(), text::kCongratulations);
+}
+
+TEST_F(SquareGame, SolvePaintsRedAndClearRemovesIt) {
+  window->show();
+  ASSERT_TRUE(WaitForPicture());
+  EXPECT_EQ(PixelsOf(qRgb(255, 0, 0)), 0);
+  Choose(Menu::Action, item::Solve);
+  EXPECT_TRUE(form->SolutionShown);
+  EXPECT_GT(PixelsOf(qRgb(255, 0, 0)), 0);
+  EXPECT_EQ(window->StatusTextForTest(), "");
+  Choose(Menu::Action, item::Clear);
+  ASSERT_TRUE(WaitForPicture());
+  EXPECT_EQ(PixelsOf(qRgb(255, 0, 0)), 0);
+}
+
+TEST_F(SquareGame, ResizeDuringTheBuildStartsOverWithANewMaze) {
+  window->show();
+  ASSERT_TRUE(WaitFor([&] { return form->RunState == run::Walls && form->DrawRow >= 4; }));
+  const int columns = form->RoomColumns;
+  window->resize(window->width() + 300, window->height() + 100);
+  ASSERT_TRUE(WaitForPicture());
+  EXPECT_GT(form->RoomColumns, columns);
+  EXPECT_EQ(form->GridLastCol, 2 * form->RoomColumns);
+  EXPECT_EQ(window->Picture().width(), window->ClientWidthPixels());
+  // Walking works in the new maze.
+  const std::vector<int> keys = SolutionKeys();
+  ASSERT_FALSE(keys.empty());
+  Press(keys.front());
+  EXPECT_EQ(form->WalkGrid[form->PlayerRow][form->PlayerCol], 1);
+  EXPECT_FALSE(form->PlayerRow == 1 && form->PlayerCol == 1);
+}
+
+}  // namespace
+}  // namespace wendral
