@@ -86,6 +86,21 @@ inline void ResetCells(InitialCells& cache, Grid& grid, Write write) {
 const int* SquareOrderOffsets(CarveWorkspace& ws, int stride);
 const int* HexOrderOffsets(CarveWorkspace& ws, int stride);
 
+// `ifSolid` if *cell is 0, else `otherwise`, without a branch: the carver's choice of the next room
+// must not depend on a guess about the maze.
+inline int SelectIfSolid(const Byte* cell, int ifSolid, int otherwise) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  asm("cmpb $0, %[cell]\n\tcmove %[ifSolid], %[result]"
+      : [result] "+r"(otherwise)
+      : [cell] "m"(*cell), [ifSolid] "r"(ifSolid)
+      : "cc");
+  return otherwise;
+#else
+  const int mask = -static_cast<int>(*cell == kCellSolid);
+  return (ifSolid & mask) | (otherwise & ~mask);
+#endif
+}
+
 // The depth-first carving from `start` (already marked 2), with the room orders drawn beforehand into
 // ws.orders. Style supplies kDirections and OrderDirection(order, position).
 template <class Style>
@@ -101,7 +116,6 @@ inline void CarveRooms(Byte* storage, Byte* start, Byte* startRoom, Byte* lastRo
   int specialsSeen = 0;
   Byte* cur = start;
   unsigned order = static_cast<unsigned>(*nextOrder++);
-  unsigned fromPosition = 0;
 
   auto noteSpecial = [&](Byte* room) {
     if (room != startRoom && room != lastRoom) return;
@@ -116,33 +130,62 @@ inline void CarveRooms(Byte* storage, Byte* start, Byte* startRoom, Byte* lastRo
   };
   noteSpecial(cur);
 
-  for (;;) {
-    const int* offsets = orderOffsets + order * N;
+  // The neighbours of `room` in the sequence of `offsets`: bit k set if the room at position k is 0.
+  auto freePositions = [](const Byte* room, const int* offsets) {
     unsigned free = 0;
-    for (int k = 0; k < N; ++k) free |= static_cast<unsigned>(cur[offsets[k]] == kCellSolid) << k;
-    free &= 0xFFu << fromPosition;
-    if (free != 0) {
-      const unsigned position = static_cast<unsigned>(std::countr_zero(free));
-      const int offset = offsets[position];
-      stack[depth] = PathStackEntry{static_cast<Byte>(position), static_cast<std::int16_t>(order)};
-      rooms[depth] = cur;
-      ++depth;
-      cur[offset >> 1] = kCellOpen;  // offsets are even
-      cur += offset;
-      *cur = kCellOpen;
-      entered[cur - storage] = static_cast<Byte>(Style::OrderDirection(order, position));
-      order = static_cast<unsigned>(*nextOrder++);
-      fromPosition = 0;
-      if (cur == startRoom || cur == lastRoom) [[unlikely]] {
-        noteSpecial(cur);
+    for (int k = 0; k < N; ++k) free |= static_cast<unsigned>(room[offsets[k]] == kCellSolid) << k;
+    return free;
+  };
+  // One step forward from the current room to the room at `offset`, taken at `position` of its order.
+  auto stepTo = [&](unsigned position, int offset) {
+    stack[depth] = PathStackEntry{static_cast<Byte>(position), static_cast<std::int16_t>(order)};
+    rooms[depth] = cur;
+    ++depth;
+    cur[offset >> 1] = kCellOpen;  // offsets are even
+    cur += offset;
+    *cur = kCellOpen;
+    entered[cur - storage] = static_cast<Byte>(Style::OrderDirection(order, position));
+    order = static_cast<unsigned>(*nextOrder++);
+    if (cur == startRoom || cur == lastRoom) [[unlikely]] {
+      noteSpecial(cur);
+    }
+  };
+
+  for (;;) {
+    // Forward while the current room has a free neighbour. The offset of the first free position is
+    // picked by selects straight from the cell tests, which keeps the step from one room to the next
+    // short: load the neighbours, compare, select, add.
+    for (;;) {
+      const int* offsets = orderOffsets + order * N;
+      int offset[N];
+      bool isFree[N];
+      for (int k = 0; k < N; ++k) {
+        offset[k] = offsets[k];
+        isFree[k] = cur[offset[k]] == kCellSolid;
       }
-    } else {
-      if (depth == 0) break;
+      int chosen = offset[N - 1];
+      for (int k = N - 2; k >= 0; --k) chosen = SelectIfSolid(cur + offset[k], offset[k], chosen);
+      unsigned free = 0;
+      for (int k = 0; k < N; ++k) free |= static_cast<unsigned>(isFree[k]) << k;
+      if (free == 0) break;
+      stepTo(static_cast<unsigned>(std::countr_zero(free)), chosen);
+    }
+    // Back until a room on the stack has a free neighbour at a later position of its order than the
+    // step last taken from it; step there and go forward again.
+    for (;;) {
+      if (depth == 0) return;
       --depth;
       cur = rooms[depth];
-      fromPosition = stack[depth].DirPos + 1u;
       order = static_cast<unsigned>(stack[depth].OrderNo);
+      const unsigned tried = stack[depth].DirPos;
       low = depth < low ? depth : low;
+      const int* offsets = orderOffsets + order * N;
+      const unsigned free = freePositions(cur, offsets) & (0xFEu << tried);
+      if (free != 0) {
+        const unsigned position = static_cast<unsigned>(std::countr_zero(free));
+        stepTo(position, offsets[position]);
+        break;
+      }
     }
   }
 }
