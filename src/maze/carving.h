@@ -1,13 +1,14 @@
 // Internal to the maze code: the depth-first carving and the solution marking shared by both room
 // styles, working on the flat cells of a Grid with its margin (so that no step needs a bounds test).
 //
-// The carver keeps, besides the design's stack of (position, order) entries, the room each entry was
-// taken from and, for every room, the direction by which it was entered. It also notes at which stack
-// depth the start room and the last room were entered and how low the stack fell between the two; the
-// solution is then the tree path between those rooms, found in PathLength steps without walking any
-// dead end again.
+// The carver keeps, besides the stack of (position, order) entries, the room each entry was taken
+// from, so that the rooms on the stack are always the chain from the first room to the current one.
+// When it enters the start room or the last room it copies that chain; between the two entries it
+// notes how low the stack fell, which is the depth of the rooms' nearest common ancestor. The solution
+// is then the two copied chains joined at that ancestor, found without walking any dead end again.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -31,7 +32,8 @@ struct InitialCells {
 // Scratch storage of the carver, kept per thread and grown only when a larger maze comes along.
 struct CarveWorkspace {
   std::vector<Byte*> roomStack;          // the room each stack entry was taken from
-  std::vector<Byte> entryDirection;      // per storage cell: base direction by which a room was entered
+  std::vector<Byte*> firstChain;         // rooms from the first room to the special room entered first
+  std::vector<Byte*> secondChain;        // rooms from the common ancestor to the one entered second
   std::vector<std::int16_t> orders;      // the order numbers of the rooms in the order they are entered
   std::vector<Byte*> pathRooms;          // the solution's rooms, start room first
 
@@ -49,15 +51,16 @@ struct CarveWorkspace {
   std::size_t carvedSize = 0;
   int carvedStride = 0;
   bool fresh = false;
-  int startDepth = 0;
-  int lastDepth = 0;
+  bool startRoomFirst = false;  // the start room was entered before the last room
+  int firstDepth = 0;
+  int secondDepth = 0;
   int commonDepth = 0;
 };
 
 CarveWorkspace& Workspace();
 
-// Sizes the scratch for a maze of roomCount rooms in grid.
-void PrepareWorkspace(CarveWorkspace& ws, const Grid& grid, int roomCount);
+// Sizes the scratch for a maze of roomCount rooms.
+void PrepareWorkspace(CarveWorkspace& ws, int roomCount);
 
 // The offsets of one step (room to wall) and two steps (room to room) of each base direction.
 template <int N>
@@ -102,33 +105,37 @@ inline int SelectIfSolid(const Byte* cell, int ifSolid, int otherwise) {
 }
 
 // The depth-first carving from `start` (already marked 2), with the room orders drawn beforehand into
-// ws.orders. Style supplies kDirections and OrderDirection(order, position).
+// ws.orders. Style supplies kDirections.
 template <class Style>
-inline void CarveRooms(Byte* storage, Byte* start, Byte* startRoom, Byte* lastRoom, PathStackEntry* stack,
+inline void CarveRooms(Byte* start, Byte* startRoom, Byte* lastRoom, PathStackEntry* stack,
                        const int* orderOffsets, CarveWorkspace& ws) {
   constexpr int N = Style::kDirections;
   Byte** rooms = ws.roomStack.data();
-  Byte* entered = ws.entryDirection.data();
   const std::int16_t* nextOrder = ws.orders.data();
 
   int depth = 0;
   int low = 0;
-  int specialsSeen = 0;
+  bool seenFirst = false;
   Byte* cur = start;
   unsigned order = static_cast<unsigned>(*nextOrder++);
 
+  // Called on entering the start room or the last room (including the first room, if it is one).
   auto noteSpecial = [&](Byte* room) {
-    if (room != startRoom && room != lastRoom) return;
-    if (room == startRoom) ws.startDepth = depth;
-    if (room == lastRoom) ws.lastDepth = depth;
-    if (specialsSeen == 0) {
+    if (!seenFirst) {
+      std::copy(rooms, rooms + depth, ws.firstChain.data());
+      ws.firstChain[depth] = room;
+      ws.firstDepth = depth;
+      ws.startRoomFirst = room == startRoom;
       low = depth;
+      seenFirst = true;
     } else {
+      std::copy(rooms + low, rooms + depth, ws.secondChain.data());
+      ws.secondChain[depth - low] = room;
+      ws.secondDepth = depth;
       ws.commonDepth = low;
     }
-    ++specialsSeen;
   };
-  noteSpecial(cur);
+  if (cur == startRoom || cur == lastRoom) noteSpecial(cur);
 
   // The neighbours of `room` in the sequence of `offsets`: bit k set if the room at position k is 0.
   auto freePositions = [](const Byte* room, const int* offsets) {
@@ -144,7 +151,6 @@ inline void CarveRooms(Byte* storage, Byte* start, Byte* startRoom, Byte* lastRo
     cur[offset >> 1] = kCellOpen;  // offsets are even
     cur += offset;
     *cur = kCellOpen;
-    entered[cur - storage] = static_cast<Byte>(Style::OrderDirection(order, position));
     order = static_cast<unsigned>(*nextOrder++);
     if (cur == startRoom || cur == lastRoom) [[unlikely]] {
       noteSpecial(cur);
@@ -190,47 +196,43 @@ inline void CarveRooms(Byte* storage, Byte* start, Byte* startRoom, Byte* lastRo
   }
 }
 
-// Marks the tree path from startRoom to lastRoom with 1 (rooms and the walls between them, and the exit
-// cell), writes its base directions into the stack and measures it. Uses what CarveRooms left in ws.
+// Marks the tree path from the start room to the last room with 1 (rooms and the walls between them,
+// and the exit cell), writes its base directions into the stack and measures it. Uses the chains that
+// CarveRooms left in ws.
 template <class Style>
-inline void MarkTreePath(Byte* storage, Byte* startRoom, Byte* lastRoom, Byte* exitCell, PathStackEntry* stack,
-                         const StepOffsets<Style::kDirections>& steps, CarveWorkspace& ws, std::int16_t& pathLength,
-                         std::int16_t& pathTouches) {
-  const Byte* entered = ws.entryDirection.data();
+inline void MarkTreePath(Byte* exitCell, PathStackEntry* stack, const StepOffsets<Style::kDirections>& steps,
+                         CarveWorkspace& ws, std::int16_t& pathLength, std::int16_t& pathTouches) {
+  constexpr int N = Style::kDirections;
   Byte** path = ws.pathRooms.data();
-  const int up = ws.startDepth - ws.commonDepth;
-  const int down = ws.lastDepth - ws.commonDepth;
+  const int common = ws.commonDepth;
+  const int firstLength = ws.firstDepth - common;    // steps from the common ancestor to the first room
+  const int secondLength = ws.secondDepth - common;  // and to the second
+  Byte* const* first = ws.firstChain.data() + common;
+  Byte* const* second = ws.secondChain.data();
+  int length = 0;
+  if (ws.startRoomFirst) {
+    for (int i = firstLength; i >= 0; --i) path[length++] = first[i];
+    for (int i = 1; i <= secondLength; ++i) path[length++] = second[i];
+  } else {
+    for (int i = secondLength; i >= 0; --i) path[length++] = second[i];
+    for (int i = 1; i <= firstLength; ++i) path[length++] = first[i];
+  }
 
-  // From the start room up to the common ancestor: each step goes against the direction by which the
-  // room was entered.
-  Byte* room = startRoom;
-  for (int i = 0; i < up; ++i) {
-    const unsigned dir = entered[room - storage];
-    path[i] = room;
-    *room = kCellPath;
-    room[-steps.one[dir]] = kCellPath;
-    stack[i].DirPos = static_cast<Byte>(Style::Opposite(dir));
-    room -= steps.two[dir];
+  for (int i = 0; i + 1 < length; ++i) {
+    const std::ptrdiff_t step = path[i + 1] - path[i];
+    int dir = 0;
+    for (int j = 1; j < N; ++j) dir = step == steps.two[j] ? j : dir;
+    stack[i].DirPos = static_cast<Byte>(dir);
+    *path[i] = kCellPath;
+    path[i][step / 2] = kCellPath;
   }
-  path[up] = room;
-  *room = kCellPath;
-  // From the last room up to the same ancestor, filling the second half of the path from its end.
-  room = lastRoom;
-  for (int i = up + down; i > up; --i) {
-    const unsigned dir = entered[room - storage];
-    path[i] = room;
-    *room = kCellPath;
-    room[-steps.one[dir]] = kCellPath;
-    stack[i - 1].DirPos = static_cast<Byte>(dir);
-    room -= steps.two[dir];
-  }
+  *path[length - 1] = kCellPath;
   *exitCell = kCellPath;
 
-  const int length = up + down + 1;
   int touches = 0;
   for (int i = 0; i < length; ++i) {
     const Byte* r = path[i];
-    for (int j = 0; j < Style::kDirections; ++j) {
+    for (int j = 0; j < N; ++j) {
       touches += (r[steps.one[j]] == kCellSolid) & (r[steps.two[j]] == kCellPath);
     }
   }

@@ -21,9 +21,6 @@ constexpr Byte kHexPattern[4][8] = {
 
 struct HexStyle {
   static constexpr int kDirections = kHexDirections;
-
-  static unsigned OrderDirection(unsigned order, unsigned position) { return detail::kHexOrderDirs[order][position]; }
-  static unsigned Opposite(unsigned dir) { return 5 - dir; }
 };
 
 detail::StepOffsets<6> HexSteps(int stride) {
@@ -81,7 +78,7 @@ void GenerateHexMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLast
   const int roomCount = roomColumns * roomRows - roomColumns / 2;
   FitGrid(grid, gridLastCol, gridLastRow, pathStack, roomCount);
   detail::CarveWorkspace& ws = detail::Workspace();
-  detail::PrepareWorkspace(ws, grid, roomCount);
+  detail::PrepareWorkspace(ws, roomCount);
   detail::ResetCells(ws.hexStart, grid, [&](Grid& g) { WriteHexPattern(g, gridLastCol, gridLastRow); });
 
   detail::FastDraw<727> draw(candidateDigits);
@@ -100,7 +97,7 @@ void GenerateHexMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLast
   *start = kCellOpen;
   Byte* startRoom = origin + 2 * stride + 3;
   Byte* lastRoom = origin + (gridLastRow - 2) * stride + gridLastCol - 3;
-  detail::CarveRooms<HexStyle>(grid.Storage(), start, startRoom, lastRoom, pathStack.data(), detail::HexOrderOffsets(ws, stride), ws);
+  detail::CarveRooms<HexStyle>(start, startRoom, lastRoom, pathStack.data(), detail::HexOrderOffsets(ws, stride), ws);
 
   origin[3] = kCellPath;
   origin[gridLastRow * stride + gridLastCol - 3] = kCellOpen;
@@ -127,10 +124,7 @@ void EvaluateHexMaze(PathStack& pathStack, Grid& grid, std::int16_t& pathLength,
   ws.fresh = false;
   const int stride = grid.Stride();
   Byte* origin = grid.Origin();
-  detail::MarkTreePath<HexStyle>(grid.Storage(), origin + 2 * stride + 3,
-                                 origin + (gridLastRow - 2) * stride + gridLastCol - 3,
-                                 origin + gridLastRow * stride + gridLastCol - 3, pathStack.data(), HexSteps(stride),
-                                 ws, pathLength, pathTouches);
+  detail::MarkTreePath<HexStyle>(origin + gridLastRow * stride + gridLastCol - 3, pathStack.data(), HexSteps(stride), ws, pathLength, pathTouches);
 }
 
 }  // namespace wendral

@@ -12,12 +12,6 @@ namespace {
 
 struct SquareStyle {
   static constexpr int kDirections = kSquareDirections;
-
-  // The positions of the order that hold a direction whose neighbour (two steps away) is still 0.
-  static unsigned OrderDirection(unsigned order, unsigned position) {
-    return detail::kSquareOrderDirs[order][position];
-  }
-  static unsigned Opposite(unsigned dir) { return (dir + 2) & 3; }
 };
 
 detail::StepOffsets<4> SquareSteps(int stride) {
@@ -53,7 +47,7 @@ void GenerateSquareMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridL
   const int roomCount = roomColumns * roomRows;
   FitGrid(grid, gridLastCol, gridLastRow, pathStack, roomCount);
   detail::CarveWorkspace& ws = detail::Workspace();
-  detail::PrepareWorkspace(ws, grid, roomCount);
+  detail::PrepareWorkspace(ws, roomCount);
 
   detail::ResetCells(ws.squareStart, grid, WriteEmptyCells);
   const int stride = grid.Stride();
@@ -78,7 +72,7 @@ void GenerateSquareMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridL
   *start = kCellOpen;
   Byte* startRoom = origin + stride + 1;
   Byte* lastRoom = origin + (gridLastRow - 1) * stride + gridLastCol - 1;
-  detail::CarveRooms<SquareStyle>(storage, start, startRoom, lastRoom, pathStack.data(), detail::SquareOrderOffsets(ws, stride), ws);
+  detail::CarveRooms<SquareStyle>(start, startRoom, lastRoom, pathStack.data(), detail::SquareOrderOffsets(ws, stride), ws);
 
   origin[1] = kCellPath;
   origin[gridLastRow * stride + gridLastCol - 1] = kCellOpen;
@@ -105,10 +99,7 @@ void EvaluateSquareMaze(PathStack& pathStack, Grid& grid, std::int16_t& pathLeng
   ws.fresh = false;
   const int stride = grid.Stride();
   Byte* origin = grid.Origin();
-  detail::MarkTreePath<SquareStyle>(grid.Storage(), origin + stride + 1,
-                                    origin + (gridLastRow - 1) * stride + gridLastCol - 1,
-                                    origin + gridLastRow * stride + gridLastCol - 1, pathStack.data(),
-                                    SquareSteps(stride), ws, pathLength, pathTouches);
+  detail::MarkTreePath<SquareStyle>(origin + gridLastRow * stride + gridLastCol - 1, pathStack.data(), SquareSteps(stride), ws, pathLength, pathTouches);
 }
 
 }  // namespace wendral
