@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "app/form.h"
+#include "platform/qt/app_icon.h"
 #include "platform/qt/qt_window.h"
 
 namespace {
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  // Lets the desktop match the window with its installed entry and icon.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(wendral::kDesktopId));
+  QApplication::setWindowIcon(wendral::AppIcon());
   wendral::QtWindow window;
   wendral::frmWendral form(window);
   window.Attach(&form);

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "platform/qt/app_icon.h"
+
 namespace wendral {
 
 // The client area: shows the retained picture; the status line and the tilt bar lie on top of it.
@@ -60,6 +62,7 @@ std::int16_t VirtualKeyOf(int qtKey, bool keypad) {
 
 QtWindow::QtWindow() {
   setWindowTitle("Wendral");
+  setWindowIcon(AppIcon());
   client_ = new ClientArea(this);
   setCentralWidget(client_);
   client_->setMinimumSize(1, 1);
