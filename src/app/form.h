@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "maze/maze.h"
@@ -186,6 +187,13 @@ class frmWendral : public FormEvents {
   void DrawHexPost(double mazeWidth, double offsetX, double mazeLength, const std::array<PlanePoint, 3>& corners,
                    double scaleX, double scaleY, double tiltCos, double tiltSin, double viewDistance,
                    std::int16_t sidesOnly, Shade shade);
+
+  // ---- maze choice of stage 0 (view/maze_choice.cpp) ----
+  // Both drivers fill a newly laid-out Grid through ChooseMaze: the timed search from SeedText, or,
+  // when MazeChooser is set (a tool or a test that draws a maze it names), that function, which must
+  // leave the maze with its solution marked in Grid for the laid-out bounds.
+  std::function<void(frmWendral&, RoomStyle)> MazeChooser;
+  void ChooseMaze(RoomStyle style);
 
   // ---- walking (play/walking.cpp) ----
   MazeGrid WalkGrid;

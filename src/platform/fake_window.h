@@ -76,6 +76,7 @@ class FakeWindow : public WindowBase {
   bool ended = false;            // EndProgram was called
   bool closed = false;           // Form_Unload ran or the program ended
   void SetStatusHeightTwipsForTest(float twips) { SetStatusHeightTwips(twips); }
+  void SetScrollWidthTwipsForTest(float twips) { SetScrollWidthTwips(twips); }
 
  private:
   FormEvents* events_ = nullptr;

@@ -51,7 +51,7 @@ void frmWendral::PaintHexMaze() {
         Grid.Resize(GridLastRow, GridLastCol);
         WalkGrid.Resize(GridLastRow, GridLastCol);
         PathStack.assign(static_cast<std::size_t>(RoomCount) + 1, PathStackEntry{});
-        SelectHexMaze(SeedText, Grid, GridLastCol, GridLastRow, PathStack, RoomCount, RoomColumns, RoomRows, 0.25);
+        ChooseMaze(RoomStyle::Hex);
         MazeLaidOut = true;
         LaidOutHex = true;
         ResetWalking();

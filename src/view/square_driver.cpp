@@ -21,8 +21,6 @@ constexpr Shade kLeftSideShade = 10;
 constexpr Shade kRightSideShade = 4;
 constexpr Shade kNearFaceShade = 7;
 
-constexpr double kTimeBudget = 0.25;  // seconds of maze choice
-
 // The footprints of one cell pitch: far-left, far-right, near-right, near-left, in maze units.
 constexpr PlanePoint kPostFootprint[4] = {{0, 0}, {0.25, 0}, {0.25, 0.25}, {0, 0.25}};
 constexpr PlanePoint kHorizontalFootprint[4] = {{0.25, 0}, {1, 0}, {1, 0.25}, {0.25, 0.25}};
@@ -117,8 +115,7 @@ void frmWendral::LayOutSquareMaze() {
   Grid.Resize(GridLastRow, GridLastCol);
   WalkGrid.Resize(GridLastRow, GridLastCol);
   PathStack.assign(static_cast<std::size_t>(RoomCount) + 1, PathStackEntry{});
-  SelectSquareMaze(SeedText, Grid, GridLastCol, GridLastRow, PathStack, RoomCount, RoomColumns, RoomRows,
-                   kTimeBudget);
+  ChooseMaze(RoomStyle::Square);
   ResetWalking();
   NewMazeNeeded = false;
   MazeLaidOut = true;

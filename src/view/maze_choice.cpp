@@ -1,0 +1,23 @@
+// How stage 0 of both build drivers fills a newly laid-out grid: the maze search of the room style
+// under its time budget, or a chooser put in by a tool or a test.
+#include "app/form.h"
+
+namespace wendral {
+namespace {
+
+constexpr double kTimeBudget = 0.25;  // seconds of maze choice
+
+}  // namespace
+
+void frmWendral::ChooseMaze(RoomStyle style) {
+  if (MazeChooser) {
+    MazeChooser(*this, style);
+  } else if (style == RoomStyle::Hex) {
+    SelectHexMaze(SeedText, Grid, GridLastCol, GridLastRow, PathStack, RoomCount, RoomColumns, RoomRows, kTimeBudget);
+  } else {
+    SelectSquareMaze(SeedText, Grid, GridLastCol, GridLastRow, PathStack, RoomCount, RoomColumns, RoomRows,
+                     kTimeBudget);
+  }
+}
+
+}  // namespace wendral
