@@ -89,18 +89,21 @@ inline void ResetCells(InitialCells& cache, Grid& grid, Write write) {
 const int* SquareOrderOffsets(CarveWorkspace& ws, int stride);
 const int* HexOrderOffsets(CarveWorkspace& ws, int stride);
 
-// `ifSolid` if *cell is 0, else `otherwise`, without a branch: the carver's choice of the next room
-// must not depend on a guess about the maze.
-inline int SelectIfSolid(const Byte* cell, int ifSolid, int otherwise) {
+// Tests *cell for 0 and, if it is, replaces `chosen` by `ifSolid`, without a branch: the carver's
+// choice of the next room must not depend on a guess about the maze. Gives 1 if the cell is 0, else 0.
+inline unsigned SelectIfSolid(const Byte* cell, int ifSolid, int& chosen) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  asm("cmpb $0, %[cell]\n\tcmove %[ifSolid], %[result]"
-      : [result] "+r"(otherwise)
+  unsigned char solid;
+  asm("cmpb $0, %[cell]\n\tsete %[solid]\n\tcmove %[ifSolid], %[chosen]"
+      : [chosen] "+r"(chosen), [solid] "=q"(solid)
       : [cell] "m"(*cell), [ifSolid] "r"(ifSolid)
       : "cc");
-  return otherwise;
+  return solid;
 #else
-  const int mask = -static_cast<int>(*cell == kCellSolid);
-  return (ifSolid & mask) | (otherwise & ~mask);
+  const unsigned solid = *cell == kCellSolid;
+  const int mask = -static_cast<int>(solid);
+  chosen = (ifSolid & mask) | (chosen & ~mask);
+  return solid;
 #endif
 }
 
@@ -163,16 +166,9 @@ inline void CarveRooms(Byte* start, Byte* startRoom, Byte* lastRoom, PathStackEn
     // short: load the neighbours, compare, select, add.
     for (;;) {
       const int* offsets = orderOffsets + order * N;
-      int offset[N];
-      bool isFree[N];
-      for (int k = 0; k < N; ++k) {
-        offset[k] = offsets[k];
-        isFree[k] = cur[offset[k]] == kCellSolid;
-      }
-      int chosen = offset[N - 1];
-      for (int k = N - 2; k >= 0; --k) chosen = SelectIfSolid(cur + offset[k], offset[k], chosen);
-      unsigned free = 0;
-      for (int k = 0; k < N; ++k) free |= static_cast<unsigned>(isFree[k]) << k;
+      int chosen = offsets[N - 1];
+      unsigned free = static_cast<unsigned>(cur[chosen] == kCellSolid) << (N - 1);
+      for (int k = N - 2; k >= 0; --k) free |= SelectIfSolid(cur + offsets[k], offsets[k], chosen) << k;
       if (free == 0) break;
       stepTo(static_cast<unsigned>(std::countr_zero(free)), chosen);
     }
