@@ -88,8 +88,9 @@ class frmWendral : public FormEvents {
   // The room style of the maze laid out last (true: hexagonal). The style menu can change while the
   // window is too small or minimized, before a maze of the new style exists.
   bool LaidOutHex = false;
-  // A maze is laid out and it is of the selected style: only then can it be walked or solved.
-  bool MazeFitsStyle() const { return MazeLaidOut && LaidOutHex == HexStyleSelected(); }
+  // A maze is laid out, it is of the selected style and no new one has been asked for: only then can
+  // it be walked or solved. (A too-small window leaves RunState 5 with a new maze still pending.)
+  bool MazePlayable() const { return MazeLaidOut && !NewMazeNeeded && LaidOutHex == HexStyleSelected(); }
 
   // The seed text of a clock reading: " 45123.45", " 60", " .5".
   static std::string SeedTextFromClock(float seconds);

@@ -18,7 +18,7 @@ void frmWendral::mnuActionItem_Click(std::int16_t index) {
       Form_Resize();
       break;
     case item::Solve: {
-      if (!MazeFitsStyle()) break;
+      if (!MazePlayable()) break;
       SolutionShown = true;
       window_.SetStatusText("");
       if (HexStyleSelected()) {
@@ -31,7 +31,7 @@ void frmWendral::mnuActionItem_Click(std::int16_t index) {
       break;
     }
     case item::Clear:
-      if (!MazeFitsStyle()) break;
+      if (!MazePlayable()) break;
       ExitReached = false;
       SolutionShown = false;
       ViewDirty = true;

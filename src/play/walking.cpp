@@ -59,7 +59,7 @@ void frmWendral::ResetWalking() {
 }
 
 void frmWendral::Form_KeyDown(std::int16_t& keyCode, std::int16_t /*shift*/) {
-  if (RunState != run::Idle || SolutionShown || ExitReached || !MazeFitsStyle()) return;
+  if (RunState != run::Idle || SolutionShown || ExitReached || !MazePlayable()) return;
   const bool hex = HexStyleSelected();
   const int direction = DirectionOfKey(keyCode, hex);
   if (direction == kNotAKey) return;

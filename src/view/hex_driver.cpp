@@ -35,7 +35,7 @@ void frmWendral::PaintHexMaze() {
       window_.SetScaleUnit(ScaleUnit::Twips);
       // A grid laid out for square rooms (the style changed while the window was too small or
       // minimized) is no hexagonal maze either.
-      const bool layOut = NewMazeNeeded || !MazeFitsStyle();
+      const bool layOut = !MazePlayable();
       if (layOut) {
         // The drawing area in 1/1440 inch: the client area less the tilt bar and the status line.
         const double w = static_cast<double>(window_.ScaleWidth()) - static_cast<double>(window_.ScrollWidth());

@@ -90,7 +90,7 @@ void frmWendral::SquareSetUpStage() {
   window_.SetScaleUnit(ScaleUnit::Twips);
   // A maze laid out in the other style (the style changed while the window was too small) is no
   // square maze: it is laid out afresh like a missing one.
-  if (NewMazeNeeded || !MazeFitsStyle()) LayOutSquareMaze();
+  if (!MazePlayable()) LayOutSquareMaze();
   if (ViewDirty) ComputeSquareView();
   if (RunState != run::StartOver) return;
   RunState = run::SetUpDone;

@@ -197,7 +197,16 @@ class Session {
       case Kind::Tilt: window_.SetScroll(static_cast<std::int16_t>(e.a)); break;
       case Kind::Drag: window_.DragScroll(static_cast<std::int16_t>(e.a)); break;
       case Kind::Menu: window_.ClickMenu(static_cast<Menu>(e.a), static_cast<std::int16_t>(e.b)); break;
-      case Kind::Key: window_.PressKey(static_cast<std::int16_t>(e.a), 0); break;
+      case Kind::Key: {
+        // A maze that cannot be played (none yet, another style, a new one pending) is not walked.
+        const bool playable = form_.MazePlayable();
+        const int row = form_.PlayerRow, col = form_.PlayerCol;
+        window_.PressKey(static_cast<std::int16_t>(e.a), 0);
+        if (!playable && (row != form_.PlayerRow || col != form_.PlayerCol) && !failure_) {
+          failure_ = "a key moved the player in a maze that cannot be played";
+        }
+        break;
+      }
       case Kind::Close: window_.Close(); break;
     }
   }
@@ -259,7 +268,9 @@ class Session {
         if (grid[r][c] > 2) return "Grid holds a code above 2";
       }
     }
-    if (!form_.ExitReached) {
+    // The player's room is on the trail, unless the exit was reached or the walk belongs to a maze that
+    // is about to be replaced.
+    if (!form_.ExitReached && form_.MazePlayable()) {
       const int pr = form_.PlayerRow, pc = form_.PlayerCol;
       if (pr < 0 || pr > lastRow || pc < 0 || pc > lastCol || walk[pr][pc] != 1) {
         return "the player's room is not on the trail";
@@ -399,6 +410,10 @@ TEST(EventFuzz, ReplaysOfHardCases) {
        {Kind::Timer}, {Kind::Key, vk::Down}},
       // Minimized at once, restored: a maze is laid out on the way back.
       {{Kind::Minimize}, {Kind::Restore}, {Kind::Timer}, {Kind::Timer}, {Kind::Timer}, {Kind::Key, vk::Down}},
+      // Out through the exit of the smallest maze, then a size change: the walk belongs to the old maze.
+      {{Kind::Resize, 1, 688}, {Kind::Timer}, {Kind::Timer}, {Kind::Timer}, {Kind::Timer}, {Kind::Timer},
+       {Kind::Timer}, {Kind::Key, vk::Down}, {Kind::Key, vk::Right}, {Kind::Key, vk::Down}, {Kind::Restore},
+       {Kind::Resize, 400, 20}, {Kind::Key, vk::Up}, {Kind::Key, vk::Up}},
       // A window far larger than any screen, then one no wider than the tilt bar.
       {{Kind::Resize, 8000, 5000}, {Kind::Timer}, {Kind::Timer}, {Kind::Resize, 16, 400}, {Kind::Timer},
        {Kind::Timer}, {Kind::Timer}, {Kind::Timer}, {Kind::Timer}, {Kind::Timer}},
