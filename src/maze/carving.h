@@ -107,20 +107,19 @@ inline unsigned SelectIfSolid(const Byte* cell, int ifSolid, int& chosen) {
 #endif
 }
 
-// The depth-first carving from `start` (already marked 2), with the room orders drawn beforehand into
-// ws.orders. Style supplies kDirections.
-template <class Style>
+// The depth-first carving from `start` (already marked 2); nextOrder() gives the order of each room
+// entered, the first room first. Style supplies kDirections.
+template <class Style, class NextOrder>
 inline void CarveRooms(Byte* start, Byte* startRoom, Byte* lastRoom, PathStackEntry* stack,
-                       const int* orderOffsets, CarveWorkspace& ws) {
+                       const int* orderOffsets, NextOrder nextOrder, CarveWorkspace& ws) {
   constexpr int N = Style::kDirections;
   Byte** rooms = ws.roomStack.data();
-  const std::int16_t* nextOrder = ws.orders.data();
 
   int depth = 0;
   int low = 0;
   bool seenFirst = false;
   Byte* cur = start;
-  unsigned order = static_cast<unsigned>(*nextOrder++);
+  unsigned order = static_cast<unsigned>(nextOrder());
 
   // Called on entering the start room or the last room (including the first room, if it is one).
   auto noteSpecial = [&](Byte* room) {
@@ -154,7 +153,7 @@ inline void CarveRooms(Byte* start, Byte* startRoom, Byte* lastRoom, PathStackEn
     cur[offset >> 1] = kCellOpen;  // offsets are even
     cur += offset;
     *cur = kCellOpen;
-    order = static_cast<unsigned>(*nextOrder++);
+    order = static_cast<unsigned>(nextOrder());
     if (cur == startRoom || cur == lastRoom) [[unlikely]] {
       noteSpecial(cur);
     }

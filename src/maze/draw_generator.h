@@ -57,6 +57,27 @@ struct FastDraw {
   }
 };
 
+// The generator with its eight values in a ring and only the running sum and the ring position
+// live, for drawing one value at a time inside a loop that has few registers to spare.
+template <int Modulus>
+struct RingDraw {
+  int value[8];
+  unsigned oldest = 0;
+  int sum;
+
+  explicit RingDraw(const FastDraw<Modulus>& from)
+      : value{from.r0, from.r1, from.r2, from.r3, from.r4, from.r5, from.r6, from.r7}, sum(from.sum) {}
+
+  template <class Remainder>
+  int Next(Remainder remainder) {
+    const int v = remainder(sum);
+    sum += v - value[oldest];
+    value[oldest] = v;
+    oldest = (oldest + 1) & 7;
+    return v;
+  }
+};
+
 // Remainders mod m of 0..16m - 1, for the draws taken two at a time below.
 template <int Modulus, class Value>
 struct RemainderTable {

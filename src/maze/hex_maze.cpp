@@ -87,17 +87,24 @@ void GenerateHexMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLast
   const int s = draw.Next();
   const int row = (roomColumn & 1) ? 4 * (s % (roomRows - 1)) + 4 : 4 * (s % roomRows) + 2;
 
-  // One order for every room, drawn up front; draws of 720..726 are discarded.
-  detail::DrawOrders(draw, kHexOrders, ws.orders.data(), roomCount,
-                     [](int value) { return static_cast<int>(static_cast<unsigned>(value) % 727u); });
-
   const int stride = grid.Stride();
   Byte* origin = grid.Origin();
   Byte* start = origin + row * stride + column;
   *start = kCellOpen;
   Byte* startRoom = origin + 2 * stride + 3;
   Byte* lastRoom = origin + (gridLastRow - 2) * stride + gridLastCol - 3;
-  detail::CarveRooms<HexStyle>(start, startRoom, lastRoom, pathStack.data(), detail::HexOrderOffsets(ws, stride), ws);
+  // Each room's order is drawn as the room is entered; the draws run beside the carving, which does not
+  // wait for them. Draws of 720..726 are discarded.
+  detail::RingDraw<727> ring(draw);
+  auto nextOrder = [&ring] {
+    int v;
+    do {
+      v = ring.Next([](int sum) { return static_cast<int>(static_cast<unsigned>(sum) % 727u); });
+    } while (v >= kHexOrders);
+    return v;
+  };
+  detail::CarveRooms<HexStyle>(start, startRoom, lastRoom, pathStack.data(), detail::HexOrderOffsets(ws, stride),
+                               nextOrder, ws);
 
   origin[3] = kCellPath;
   origin[gridLastRow * stride + gridLastCol - 3] = kCellOpen;

@@ -72,7 +72,9 @@ void GenerateSquareMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridL
   *start = kCellOpen;
   Byte* startRoom = origin + stride + 1;
   Byte* lastRoom = origin + (gridLastRow - 1) * stride + gridLastCol - 1;
-  detail::CarveRooms<SquareStyle>(start, startRoom, lastRoom, pathStack.data(), detail::SquareOrderOffsets(ws, stride), ws);
+  const std::int16_t* orders = ws.orders.data();
+  detail::CarveRooms<SquareStyle>(start, startRoom, lastRoom, pathStack.data(), detail::SquareOrderOffsets(ws, stride),
+                                  [&orders] { return *orders++; }, ws);
 
   origin[1] = kCellPath;
   origin[gridLastRow * stride + gridLastCol - 1] = kCellOpen;
