@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "maze/maze.h"
+#include "pictures.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ const char kUsage[] =
     "  wendral-maze select --style square|hex --rooms CxR --seed TEXT\n"
     "                      [--candidates N | --budget SECONDS] [--draw [--solution]]\n"
     "  wendral-maze layout --style square|hex --area WxH\n"
+    "  wendral-maze render --style square|hex --size WxH (--seed TEXT [--candidates N] | --digits DDDDDDDD)\n"
+    "                      [--tilt DEGREES] [--solution] --png FILE\n"
+    "  wendral-maze plan   --style square|hex (--size WxH | --rooms CxR)\n"
+    "                      (--seed TEXT [--candidates N] | --digits DDDDDDDD) [--solution] --svg FILE\n"
     "  wendral-maze --help\n"
     "\n"
     "maze     generates and evaluates one candidate from eight digits (digit 0 first) and prints the\n"
@@ -36,6 +41,10 @@ const char kUsage[] =
     "         (0.25 by default, at most 60), and prints 'digits DDDDDDDD' (the chosen candidate),\n"
     "         'candidates N', the grid and 'length L touches T'.\n"
     "layout   prints 'rooms CxR' for a drawing area of W by H units of 1/1440 inch.\n"
+    "render   paints the maze as the game's window of a W by H pixel drawing area shows it after a new\n"
+    "         maze (tilt 30 to 60 degrees, 45 by default), with the solution after Solve, into a PNG.\n"
+    "plan     writes a flat plan of the maze for printing (A4 or Letter) as SVG; --size gives the rooms\n"
+    "         of a render of that size.\n"
     "--draw   prints a picture instead of the codes: '#' wall, 'E' entrance, 'X' exit, and with\n"
     "         --solution '*' on the solution path.\n"
     "\n"
@@ -330,18 +339,21 @@ int RunLayout(const Options& options) {
 }
 
 int Run(int argc, char** argv) {
+  // The picture commands read their own options.
+  if (argc > 1 && std::string(argv[1]) == "render") return wendral::RunRender(argc - 2, argv + 2);
+  if (argc > 1 && std::string(argv[1]) == "plan") return wendral::RunPlan(argc - 2, argv + 2);
   const Options options = ParseArguments(argc, argv);
   if (options.help) {
     std::cout << kUsage;
     return 0;
   }
-  if (options.command.empty()) Fail("missing command (maze, select or layout); see --help");
+  if (options.command.empty()) Fail("missing command (maze, select, layout, render or plan); see --help");
   wendral::BuildDirectionTables();
   wendral::BuildDigitTables();
   if (options.command == "maze") return RunMaze(options);
   if (options.command == "select") return RunSelect(options);
   if (options.command == "layout") return RunLayout(options);
-  Fail("unknown command " + Quote(options.command) + " (use maze, select or layout)");
+  Fail("unknown command " + Quote(options.command) + " (use maze, select, layout, render or plan)");
 }
 
 }  // namespace

@@ -1,0 +1,344 @@
+// `wendral-maze plan`: a flat, top-down plan of a maze as SVG, on a page that fits both A4 and Letter
+// paper: walls black on white, entrance and exit marked, the solution in red when asked for.
+//
+// Inside the plan, lengths are maze units: square rooms lie 1 unit apart, hexagonal rooms have sides
+// of 1 unit (their centres lie 1.5 units apart across and Sqrt3 apart down a room column). The page
+// itself is measured in millimetres.
+#include <QByteArray>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "picture_args.h"
+#include "pictures.h"
+
+namespace wendral {
+namespace {
+
+using pictures::BadInput;
+
+// The page: A4 is 210 x 297 mm and Letter 215.9 x 279.4 mm; this page fits on both.
+constexpr double kPageShort = 210.0;
+constexpr double kPageLong = 279.4;
+constexpr double kMargin = 15.0;      // blank border that printers leave
+constexpr double kTitleSpace = 12.0;  // above the maze: the title
+constexpr double kMarkSpace = 12.0;   // above and below the maze: entrance and exit marks
+constexpr double kFooterSpace = 6.0;  // below the exit mark: how to make this maze again
+constexpr double kLargestPitch = 20.0;  // mm per maze unit at most, so small mazes stay modest
+
+// Drawing areas for --size, as for `render`.
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 4096;
+
+const char kPlanUsage[] =
+    "usage: wendral-maze plan --style square|hex (--size WxH | --rooms CxR)\n"
+    "                         (--seed TEXT [--candidates N] | --digits DDDDDDDD) [--solution] --svg FILE\n";
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+// The room lattice of one style: where rooms are in the grid and in maze units, and the wall edges.
+struct Lattice {
+  RoomStyle style;
+  const Grid& grid;
+
+  int Directions() const { return style == RoomStyle::Square ? 4 : 6; }
+  int StepCol(int d) const { return style == RoomStyle::Square ? SquareStepX[0][d] : HexStepX[0][d]; }
+  int StepRow(int d) const { return style == RoomStyle::Square ? SquareStepY[0][d] : HexStepY[0][d]; }
+
+  bool IsRoom(int r, int c) const {
+    if (r < 0 || c < 0 || r > grid.LastRow() || c > grid.LastCol()) return false;
+    if (style == RoomStyle::Square) return r % 2 == 1 && c % 2 == 1;
+    if (c < 3 || (c - 3) % 4 != 0) return false;
+    const bool longColumn = ((c - 3) / 4) % 2 == 0;
+    return longColumn ? r % 4 == 2 : (r % 4 == 0 && r > 0 && r < grid.LastRow());
+  }
+
+  Point Centre(int r, int c) const {
+    // Square: the walls' centre lines lie on whole units, so the rooms' centres lie half way between.
+    if (style == RoomStyle::Square) return {0.5 + (c - 1) / 2.0, 0.5 + (r - 1) / 2.0};
+    return {1.0 + 1.5 * (c - 3) / 4.0, std::sqrt(3.0) * r / 4.0};
+  }
+
+  // The edge of room (r, c) towards direction d, centred on the wall between it and its neighbour.
+  std::pair<Point, Point> Edge(int r, int c, int d) const {
+    const Point p = Centre(r, c);
+    if (style == RoomStyle::Square) {
+      switch (d) {
+        case 0: return {{p.x - 0.5, p.y - 0.5}, {p.x - 0.5, p.y + 0.5}};  // left
+        case 1: return {{p.x - 0.5, p.y + 0.5}, {p.x + 0.5, p.y + 0.5}};  // down
+        case 2: return {{p.x + 0.5, p.y - 0.5}, {p.x + 0.5, p.y + 0.5}};  // right
+        default: return {{p.x - 0.5, p.y - 0.5}, {p.x + 0.5, p.y - 0.5}};  // up
+      }
+    }
+    const double h = std::sqrt(3.0) / 2;
+    const Point e{p.x + 1, p.y}, ne{p.x + 0.5, p.y - h}, nw{p.x - 0.5, p.y - h};
+    const Point w{p.x - 1, p.y}, sw{p.x - 0.5, p.y + h}, se{p.x + 0.5, p.y + h};
+    switch (d) {
+      case 0: return {w, nw};   // up-left
+      case 1: return {sw, w};   // down-left
+      case 2: return {nw, ne};  // up
+      case 3: return {se, sw};  // down
+      case 4: return {ne, e};   // up-right
+      default: return {e, se};  // down-right
+    }
+  }
+
+  int StartRow() const { return style == RoomStyle::Square ? 1 : 2; }
+  int StartCol() const { return style == RoomStyle::Square ? 1 : 3; }
+  int LastRoomRow() const { return style == RoomStyle::Square ? grid.LastRow() - 1 : grid.LastRow() - 2; }
+  int LastRoomCol() const { return style == RoomStyle::Square ? grid.LastCol() - 1 : grid.LastCol() - 3; }
+
+  // The extent of the walls' centre lines, from (0, 0).
+  Point Extent(const MazeLayout& l) const {
+    if (style == RoomStyle::Square) return {static_cast<double>(l.RoomColumns), static_cast<double>(l.RoomRows)};
+    return {1.5 * (l.RoomColumns - 1) + 2, std::sqrt(3.0) * l.RoomRows};
+  }
+  // Half a room from the far edge into the maze, and the same out of the near edge.
+  double HalfRoom() const { return style == RoomStyle::Square ? 0.5 : std::sqrt(3.0) / 2; }
+};
+
+// Each closed wall once: from the room on its near or right side, or from the one room it bounds.
+std::vector<std::pair<Point, Point>> ClosedWalls(const Lattice& lattice) {
+  std::vector<std::pair<Point, Point>> walls;
+  const Grid& g = lattice.grid;
+  for (int r = 0; r <= g.LastRow(); ++r) {
+    for (int c = 0; c <= g.LastCol(); ++c) {
+      if (!lattice.IsRoom(r, c)) continue;
+      for (int d = 0; d < lattice.Directions(); ++d) {
+        const int wr = r + lattice.StepRow(d);
+        const int wc = c + lattice.StepCol(d);
+        if (g[wr][wc] != kCellSolid) continue;
+        const int nr = r + 2 * lattice.StepRow(d);
+        const int nc = c + 2 * lattice.StepCol(d);
+        // The neighbour draws the walls it shares with a room on its far or left side.
+        const bool towardsFarOrLeft = lattice.StepCol(d) < 0 || (lattice.StepCol(d) == 0 && lattice.StepRow(d) < 0);
+        if (towardsFarOrLeft && lattice.IsRoom(nr, nc)) continue;
+        walls.push_back(lattice.Edge(r, c, d));
+      }
+    }
+  }
+  return walls;
+}
+
+// The room centres of the solution, from the start room to the last room, following the cells marked
+// as solution; empty if the marks do not lead there.
+std::vector<Point> SolutionRooms(const Lattice& lattice) {
+  const Grid& g = lattice.grid;
+  std::vector<Point> rooms;
+  int r = lattice.StartRow(), c = lattice.StartCol();
+  int pr = -1, pc = -1;
+  const long long limit = static_cast<long long>(g.LastRow() + 1) * (g.LastCol() + 1);
+  for (long long step = 0; step < limit; ++step) {
+    rooms.push_back(lattice.Centre(r, c));
+    if (r == lattice.LastRoomRow() && c == lattice.LastRoomCol()) return rooms;
+    bool moved = false;
+    for (int d = 0; d < lattice.Directions() && !moved; ++d) {
+      const int nr = r + 2 * lattice.StepRow(d);
+      const int nc = c + 2 * lattice.StepCol(d);
+      if (!lattice.IsRoom(nr, nc) || (nr == pr && nc == pc)) continue;
+      if (g[r + lattice.StepRow(d)][c + lattice.StepCol(d)] != kCellPath) continue;
+      pr = r;
+      pc = c;
+      r = nr;
+      c = nc;
+      moved = true;
+    }
+    if (!moved) break;
+  }
+  return {};
+}
+
+std::string Num(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.4f", v);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
+std::string Escape(const std::string& text) {
+  std::string out;
+  for (char ch : text) {
+    switch (ch) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default:
+        if (static_cast<unsigned char>(ch) >= 32 || ch == '\t') out += ch;
+        break;
+    }
+  }
+  return out;
+}
+
+struct PlanRequest {
+  pictures::MazeChoice Choice;
+  MazeLayout Layout;
+  bool Solution = false;
+};
+
+std::string PlanSvg(const PlanRequest& request, const Grid& grid, const SeedDigits& digits) {
+  const bool square = request.Choice.Style == RoomStyle::Square;
+  const Lattice lattice{request.Choice.Style, grid};
+  const MazeLayout& l = request.Layout;
+  const Point extent = lattice.Extent(l);
+  const double wallWidth = 0.25;
+
+  // Portrait or landscape, whichever gives the larger maze.
+  const auto fit = [&](double pageW, double pageH) {
+    const double boxW = pageW - 2 * kMargin;
+    const double boxH = pageH - 2 * kMargin - kTitleSpace - 2 * kMarkSpace - kFooterSpace;
+    return std::min({boxW / (extent.x + wallWidth), boxH / (extent.y + wallWidth), kLargestPitch});
+  };
+  const bool landscape = fit(kPageLong, kPageShort) > fit(kPageShort, kPageLong);
+  const double pageW = landscape ? kPageLong : kPageShort;
+  const double pageH = landscape ? kPageShort : kPageLong;
+  const double scale = fit(pageW, pageH);
+  const double mazeW = extent.x * scale;
+  const double mazeH = extent.y * scale;
+  const double top = kMargin + kTitleSpace + kMarkSpace;
+  const double ox = (pageW - mazeW) / 2;
+  const double oy = top + (pageH - 2 * kMargin - kTitleSpace - 2 * kMarkSpace - kFooterSpace - mazeH) / 2;
+  const auto px = [&](double x) { return Num(ox + x * scale); };
+  const auto py = [&](double y) { return Num(oy + y * scale); };
+
+  const std::string styleName = square ? "square" : "hexagonal";
+  std::ostringstream titleText;
+  titleText << "Wendral: a maze of " << l.RoomCount << ' ' << styleName << " rooms";
+  const std::string title = titleText.str();
+  std::ostringstream remakeText;
+  remakeText << "wendral-maze plan --style " << (square ? "square" : "hex") << " --rooms " << l.RoomColumns << 'x'
+             << l.RoomRows << " --digits " << pictures::DigitsText(digits) << (request.Solution ? " --solution" : "");
+  const std::string remake = remakeText.str();
+
+  std::ostringstream svg;
+  svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Num(pageW) << "mm\" height=\"" << Num(pageH)
+      << "mm\" viewBox=\"0 0 " << Num(pageW) << ' ' << Num(pageH) << "\">\n"
+      << "  <title>" << Escape(title) << "</title>\n"
+      << "  <rect x=\"0\" y=\"0\" width=\"" << Num(pageW) << "\" height=\"" << Num(pageH) << "\" fill=\"white\"/>\n"
+      << "  <text x=\"" << Num(pageW / 2) << "\" y=\"" << Num(kMargin + 6)
+      << "\" font-family=\"sans-serif\" font-size=\"6\" text-anchor=\"middle\">" << Escape(title) << "</text>\n";
+
+  // The walls: one path of straight segments, in maze units scaled onto the page.
+  svg << "  <path id=\"walls\" fill=\"none\" stroke=\"black\" stroke-width=\"" << Num(wallWidth * scale)
+      << "\" stroke-linecap=\"" << (square ? "square" : "round") << "\" stroke-linejoin=\"round\" d=\"";
+  for (const auto& [a, b] : ClosedWalls(lattice)) {
+    svg << 'M' << px(a.x) << ' ' << py(a.y) << 'L' << px(b.x) << ' ' << py(b.y);
+  }
+  svg << "\"/>\n";
+
+  // Entrance and exit: an arrow into the maze above the start room and out of it below the last room.
+  const Point start = lattice.Centre(lattice.StartRow(), lattice.StartCol());
+  const Point last = lattice.Centre(lattice.LastRoomRow(), lattice.LastRoomCol());
+  const double arrow = 5.0;
+  const auto mark = [&](const char* id, const char* label, double x, double tipY, double baseY) {
+    const double cx = ox + x * scale;
+    svg << "  <g id=\"" << id << "\">\n"
+        << "    <path fill=\"black\" d=\"M" << Num(cx - arrow / 2) << ' ' << Num(baseY) << 'L' << Num(cx + arrow / 2)
+        << ' ' << Num(baseY) << 'L' << Num(cx) << ' ' << Num(tipY) << "Z\"/>\n"
+        << "    <text x=\"" << Num(cx + arrow) << "\" y=\"" << Num((tipY + baseY) / 2 + 1.5)
+        << "\" font-family=\"sans-serif\" font-size=\"4.5\">" << label << "</text>\n"
+        << "  </g>\n";
+  };
+  const double gap = 1.5 + wallWidth * scale;
+  mark("entrance", "Entrance", start.x, oy - gap, oy - gap - arrow);
+  mark("exit", "Exit", last.x, oy + mazeH + gap + arrow, oy + mazeH + gap);
+
+  if (request.Solution) {
+    const std::vector<Point> rooms = SolutionRooms(lattice);
+    if (rooms.empty()) throw std::runtime_error("the maze's solution is not marked through to its exit");
+    svg << "  <polyline id=\"solution\" fill=\"none\" stroke=\"#d01010\" stroke-width=\""
+        << Num(std::max(0.5, 0.18 * scale)) << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" points=\""
+        << px(start.x) << ',' << py(start.y - lattice.HalfRoom());
+    for (const Point& p : rooms) svg << ' ' << px(p.x) << ',' << py(p.y);
+    svg << ' ' << px(last.x) << ',' << py(last.y + lattice.HalfRoom()) << "\"/>\n";
+  }
+
+  svg << "  <text x=\"" << Num(pageW / 2) << "\" y=\"" << Num(pageH - kMargin)
+      << "\" font-family=\"monospace\" font-size=\"2.8\" fill=\"#555555\" text-anchor=\"middle\">"
+      << Escape(remake) << "</text>\n"
+      << "</svg>\n";
+  return svg.str();
+}
+
+MazeLayout ParseRooms(RoomStyle style, const std::string& text) {
+  const auto x = text.find('x');
+  const auto number = [](const std::string& t) -> long long {
+    if (t.empty() || t.size() > 6 || t.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoll(t);
+  };
+  const long long columns = x == std::string::npos ? -1 : number(text.substr(0, x));
+  const long long rows = x == std::string::npos ? -1 : number(text.substr(x + 1));
+  if (columns < 0 || rows < 0) throw BadInput("--rooms must look like CxR, not " + pictures::Quote(text));
+  switch (CheckRoomCounts(style, columns, rows)) {
+    case LayoutCheck::Ok: break;
+    case LayoutCheck::TooFewColumns:
+      throw BadInput(style == RoomStyle::Square ? "square mazes need at least 2 room columns"
+                                                : "hexagonal mazes need at least 3 room columns");
+    case LayoutCheck::TooFewRows: throw BadInput("mazes need at least 2 room rows");
+    case LayoutCheck::EvenHexColumns: throw BadInput("hexagonal mazes need an odd number of room columns");
+    case LayoutCheck::TooManyRooms:
+      throw BadInput(style == RoomStyle::Square ? "too many rooms: a square maze has at most 10922"
+                                                : "too many rooms: a hexagonal maze has at most 8191");
+  }
+  return LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
+}
+
+int Plan(int argc, char** argv) {
+  const pictures::Arguments args(argc, argv, {"--style", "--size", "--rooms", "--seed", "--digits", "--candidates", "--svg"},
+                                 {"--solution"});
+  PlanRequest request;
+  request.Choice = pictures::ParseMazeChoice(args);
+  const auto size = args.Value("--size");
+  const auto rooms = args.Value("--rooms");
+  if (size && rooms) throw BadInput("give --size or --rooms, not both");
+  if (!size && !rooms) throw BadInput("missing --size or --rooms");
+  if (size) {
+    const auto [w, h] = pictures::ParseSize(*size, kMinSide, kMaxSide);
+    request.Layout = pictures::LayoutForDrawingArea(request.Choice.Style, w, h);
+  } else {
+    request.Layout = ParseRooms(request.Choice.Style, *rooms);
+  }
+  request.Solution = args.Has("--solution");
+  const std::string& path = args.Required("--svg");
+  pictures::CheckWritable(path);
+
+  BuildDirectionTables();
+  BuildDigitTables();
+  const MazeLayout& l = request.Layout;
+  Grid grid;
+  grid.Resize(l.GridLastRow, l.GridLastCol);
+  PathStack stack(static_cast<std::size_t>(l.RoomCount) + 1);
+  const SeedDigits digits = pictures::FillMaze(request.Choice, l, grid, stack);
+  const std::string svg = PlanSvg(request, grid, digits);
+  pictures::WriteWhole(path, QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+  return 0;
+}
+
+}  // namespace
+
+int RunPlan(int argc, char** argv) {
+  try {
+    if (argc == 1 && (std::string(argv[0]) == "--help" || std::string(argv[0]) == "-h")) {
+      std::cout << kPlanUsage;
+      return 0;
+    }
+    return Plan(argc, argv);
+  } catch (const BadInput& error) {
+    std::cerr << "wendral-maze plan: " << error.what() << '\n';
+    return 2;
+  } catch (const std::exception& error) {
+    std::cerr << "wendral-maze plan: " << error.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace wendral

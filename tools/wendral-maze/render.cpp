@@ -1,0 +1,118 @@
+// `wendral-maze render`: the game's own build driver stages and finishing step, run on an offscreen
+// window whose client area is exactly the drawing area (no tilt bar, no status line), saved as PNG.
+#include <QBuffer>
+#include <QImage>
+#include <cstdio>
+#include <iostream>
+
+#include "app/form.h"
+#include "picture_args.h"
+#include "pictures.h"
+#include "platform/fake_window.h"
+#include "platform/qt/image_surface.h"
+
+namespace wendral {
+namespace {
+
+using pictures::BadInput;
+
+// Sides of the drawing area in pixels: below the minimum the smallest mazes shrink to a few pixels a
+// room; the maximum keeps the picture within 64 MB.
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 4096;
+
+const char kRenderUsage[] =
+    "usage: wendral-maze render --style square|hex --size WxH (--seed TEXT [--candidates N] | --digits DDDDDDDD)\n"
+    "                           [--tilt DEGREES] [--solution] --png FILE\n";
+
+struct RenderRequest {
+  pictures::MazeChoice Choice;
+  int Width = 0;
+  int Height = 0;
+  int Tilt = 45;
+  bool Solution = false;
+};
+
+int ParseTilt(const std::string& text) {
+  int value = -1;
+  if (!text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string::npos) {
+    value = std::stoi(text);
+  }
+  if (value < WindowDesign::kScrollMin || value > WindowDesign::kScrollMax) {
+    throw BadInput("--tilt must be a whole number of degrees from 30 to 60, not " + pictures::Quote(text));
+  }
+  return value;
+}
+
+// The picture as the game's window of that drawing area shows it after a new maze (start room on the
+// trail), and after Solve when the solution is asked for.
+QImage RenderPicture(const RenderRequest& request) {
+  FakeWindow window;
+  window.SetStatusHeightTwipsForTest(0);
+  window.SetScrollWidthTwipsForTest(0);
+  QImage image(request.Width, request.Height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  ImageSurface surface(image);
+  window.dc().surface = &surface;
+
+  frmWendral form(window);
+  window.Attach(&form);
+  window.Load();
+  const pictures::MazeChoice& choice = request.Choice;
+  if (choice.Style == RoomStyle::Hex) window.ClickMenu(Menu::Style, item::Hexagonal);
+  // The tilt is 90 degrees less the tilt bar's value.
+  window.SetScroll(static_cast<std::int16_t>(90 - request.Tilt));
+  if (choice.Digits || choice.Candidates > 0) {
+    form.MazeChooser = [&choice](frmWendral& f, RoomStyle) {
+      const MazeLayout layout{f.RoomColumns, f.RoomRows, f.RoomCount, f.GridLastCol, f.GridLastRow};
+      pictures::FillMaze(choice, layout, f.Grid, f.PathStack);
+    };
+  }
+  window.ResizeClient(request.Width, request.Height);
+  form.SeedText = choice.Seed;  // in place of the clock's reading that the new size took
+  window.RunTimer();
+  if (form.RunState != run::Idle || form.DrawPending) throw std::runtime_error("the picture was not finished");
+  if (request.Solution) window.ClickMenu(Menu::Action, item::Solve);
+  surface.End();
+  return image;
+}
+
+int Render(int argc, char** argv) {
+  const pictures::Arguments args(argc, argv, {"--style", "--size", "--seed", "--digits", "--candidates", "--tilt", "--png"},
+                                 {"--solution"});
+  RenderRequest request;
+  request.Choice = pictures::ParseMazeChoice(args);
+  std::tie(request.Width, request.Height) = pictures::ParseSize(args.Required("--size"), kMinSide, kMaxSide);
+  if (const auto tilt = args.Value("--tilt")) request.Tilt = ParseTilt(*tilt);
+  request.Solution = args.Has("--solution");
+  const std::string& png = args.Required("--png");
+  pictures::CheckWritable(png);
+
+  const QImage image = RenderPicture(request);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) throw std::runtime_error("the picture could not be encoded as PNG");
+  pictures::WriteWhole(png, bytes);
+  return 0;
+}
+
+}  // namespace
+
+int RunRender(int argc, char** argv) {
+  try {
+    if (argc == 1 && (std::string(argv[0]) == "--help" || std::string(argv[0]) == "-h")) {
+      std::cout << kRenderUsage;
+      return 0;
+    }
+    return Render(argc, argv);
+  } catch (const BadInput& error) {
+    std::cerr << "wendral-maze render: " << error.what() << '\n';
+    return 2;
+  } catch (const std::exception& error) {
+    std::cerr << "wendral-maze render: " << error.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace wendral
