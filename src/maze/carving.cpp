@@ -11,7 +11,7 @@ CarveWorkspace& Workspace() {
 void PrepareWorkspace(CarveWorkspace& ws, int roomCount) {
   const std::size_t rooms = static_cast<std::size_t>(roomCount) + 1;
   if (ws.roomStack.size() < rooms) ws.roomStack.resize(rooms);
-  if (ws.orders.size() < rooms + 2) ws.orders.resize(rooms + 2);
+  if (ws.orders.size() < rooms + 4) ws.orders.resize(rooms + 4);
   if (ws.pathRooms.size() < rooms) ws.pathRooms.resize(rooms);
   if (ws.firstChain.size() < rooms) ws.firstChain.resize(rooms);
   if (ws.secondChain.size() < rooms) ws.secondChain.resize(rooms);

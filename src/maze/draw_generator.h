@@ -78,46 +78,59 @@ struct RingDraw {
   }
 };
 
-// Remainders mod m of 0..16m - 1, for the draws taken two at a time below.
+// Remainders mod m of 0..64m - 1, for the draws taken four at a time below.
 template <int Modulus, class Value>
 struct RemainderTable {
-  Value value[16 * Modulus];
+  Value value[64 * Modulus];
   constexpr RemainderTable() : value{} {
-    for (int i = 0; i < 16 * Modulus; ++i) value[i] = static_cast<Value>(i % Modulus);
+    for (int i = 0; i < 64 * Modulus; ++i) value[i] = static_cast<Value>(i % Modulus);
   }
 };
 
-// Draws until `count` draws below `accepted` have been written to out[0..count - 1]; draws at or above
-// `accepted` are written and then overwritten by the next one. out must hold count + 2 values.
-//
-// Two draws per step: with S the sum of the eight values, the next draw is a = S mod m and the one
-// after it b = (S - r0 + a) mod m = (2S - r0) mod m, so both come from S at once and the chain from one
-// sum to the next is one remainder and two additions for two draws.
-template <int Modulus, class Remainders>
-inline void DrawOrders(FastDraw<Modulus>& draw, int accepted, std::int16_t* out, int count,
-                       const Remainders& remainders) {
-  int r0 = draw.r0, r1 = draw.r1, r2 = draw.r2, r3 = draw.r3, r4 = draw.r4, r5 = draw.r5, r6 = draw.r6,
-      r7 = draw.r7;
-  int sum = draw.sum;
-  int k = 0;
-  while (k < count) {
-    const int a = remainders(sum);
-    const int b = remainders(2 * sum - r0);
-    sum += a + b - r0 - r1;
-    r0 = r2;
-    r1 = r3;
-    r2 = r4;
-    r3 = r5;
-    r4 = r6;
-    r5 = r7;
-    r6 = a;
-    r7 = b;
-    out[k] = static_cast<std::int16_t>(a);
-    k += a < accepted;
-    out[k] = static_cast<std::int16_t>(b);
-    k += b < accepted;
+// The generator taking four draws per step. With x0..x7 the eight values (x0 the oldest) and S their
+// sum, the sum after one draw is congruent to 2S - x0, after two to 4S - 2x0 - x1, after three to
+// 8S - 4x0 - 2x1 - x2 (mod m); so the four draws are the remainders of S, 2S - x0, 4S - 2x0 - x1 and
+// 8S - 4x0 - 2x1 - x2, all taken from S at once, and the chain from one sum to the next is one table
+// read and a few additions for four draws.
+template <int Modulus>
+struct BlockDraw {
+  int x0, x1, x2, x3, x4, x5, x6, x7;
+  int sum;
+
+  explicit BlockDraw(const SeedDigits& digits)
+      : x0(digits[0] + 1),
+        x1(digits[1] + 1),
+        x2(digits[2] + 1),
+        x3(digits[3] + 1),
+        x4(digits[4] + 1),
+        x5(digits[5] + 1),
+        x6(digits[6] + 1),
+        x7(digits[7] + 1),
+        sum(x0 + x1 + x2 + x3 + x4 + x5 + x6 + x7) {}
+
+  template <class Remainders>
+  void Next4(int out[4], const Remainders& remainders) {
+    const int twice = 2 * sum - x0;
+    const int four = 2 * twice - x1;
+    const int a = remainders[sum];
+    const int b = remainders[twice];
+    const int c = remainders[four];
+    const int d = remainders[2 * four - x2];
+    sum += (a + b) + (c + d) - (x0 + x1) - (x2 + x3);
+    x0 = x4;
+    x1 = x5;
+    x2 = x6;
+    x3 = x7;
+    x4 = a;
+    x5 = b;
+    x6 = c;
+    x7 = d;
+    out[0] = a;
+    out[1] = b;
+    out[2] = c;
+    out[3] = d;
   }
-}
+};
 
 }  // namespace detail
 }  // namespace wendral

@@ -54,27 +54,38 @@ void GenerateSquareMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridL
   Byte* storage = grid.Storage();
   Byte* origin = grid.Origin();
 
-  detail::FastDraw<29> draw(candidateDigits);
-  int s = 0;
-  for (int k = 0; k < 3; ++k) s = 29 * s + draw.Next();
-  const int column = 2 * (s % roomColumns) + 1;
-  s = 0;
-  for (int k = 0; k < 3; ++k) s = 29 * s + draw.Next();
-  const int row = 2 * (s % roomRows) + 1;
-
-  // One order for every room, drawn up front: the draws do not depend on the carving. Draws of 24..28
-  // are discarded.
+  // The draws come four at a time: the first six choose the room where the carving begins, then one
+  // order for every room is drawn up front (the draws do not depend on the carving). Draws of 24..28
+  // are discarded: each draw is written and the write position moves on only for those below 24.
   static constexpr detail::RemainderTable<29, Byte> kRemainders;
-  detail::DrawOrders(draw, kSquareOrders, ws.orders.data(), roomCount,
-                     [](int value) { return static_cast<int>(kRemainders.value[value]); });
+  detail::BlockDraw<29> draw(candidateDigits);
+  int first[8];
+  draw.Next4(first, kRemainders.value);
+  draw.Next4(first + 4, kRemainders.value);
+  const int column = 2 * (((first[0] * 29 + first[1]) * 29 + first[2]) % roomColumns) + 1;
+  const int row = 2 * (((first[3] * 29 + first[4]) * 29 + first[5]) % roomRows) + 1;
+  std::int16_t* orders = ws.orders.data();
+  int k = 0;
+  orders[k] = static_cast<std::int16_t>(first[6]);
+  k += first[6] < kSquareOrders;
+  orders[k] = static_cast<std::int16_t>(first[7]);
+  k += first[7] < kSquareOrders;
+  while (k < roomCount) {
+    int four[4];
+    draw.Next4(four, kRemainders.value);
+    for (int v : four) {
+      orders[k] = static_cast<std::int16_t>(v);
+      k += v < kSquareOrders;
+    }
+  }
 
   Byte* start = origin + row * stride + column;
   *start = kCellOpen;
   Byte* startRoom = origin + stride + 1;
   Byte* lastRoom = origin + (gridLastRow - 1) * stride + gridLastCol - 1;
-  const std::int16_t* orders = ws.orders.data();
+  const std::int16_t* nextOrder = ws.orders.data();
   detail::CarveRooms<SquareStyle>(start, startRoom, lastRoom, pathStack.data(), detail::SquareOrderOffsets(ws, stride),
-                                  [&orders] { return *orders++; }, ws);
+                                  [&nextOrder] { return *nextOrder++; }, ws);
 
   origin[1] = kCellPath;
   origin[gridLastRow * stride + gridLastCol - 1] = kCellOpen;

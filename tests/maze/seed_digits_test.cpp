@@ -95,16 +95,31 @@ TEST(DrawGenerator, FirstDrawsOfTheWorkedExamples) {
   EXPECT_EQ(NextDraw(hex, 727), 80);
 }
 
-TEST(DrawGenerator, RegisterFormGivesTheSameDraws) {
+TEST(DrawGenerator, FastFormsGiveTheSameDraws) {
+  static constexpr detail::RemainderTable<29, Byte> kRemainders29;
+  auto mod727 = [](int sum) { return sum % 727; };
   SeedDigits d = D("00000000");
   for (int seed = 0; seed < 200; ++seed) {
     DrawState plain29 = SeedDrawState(d);
     DrawState plain727 = SeedDrawState(d);
+    DrawState blockPlain = SeedDrawState(d);
     detail::FastDraw<29> fast29(d);
     detail::FastDraw<727> fast727(d);
+    detail::BlockDraw<29> block(d);
+    detail::FastDraw<727> ringStart(d);
+    ringStart.Next();  // the ring takes over from a generator that has drawn already
+    detail::RingDraw<727> ring(ringStart);
+    DrawState ringPlain = SeedDrawState(d);
+    NextDraw(ringPlain, 727);
     for (int n = 0; n < 500; ++n) {
       ASSERT_EQ(fast29.Next(), NextDraw(plain29, 29)) << seed << " draw " << n;
       ASSERT_EQ(fast727.Next(), NextDraw(plain727, 727)) << seed << " draw " << n;
+      ASSERT_EQ(ring.Next(mod727), NextDraw(ringPlain, 727)) << seed << " draw " << n;
+    }
+    for (int n = 0; n < 125; ++n) {
+      int four[4];
+      block.Next4(four, kRemainders29.value);
+      for (int v : four) ASSERT_EQ(v, NextDraw(blockPlain, 29)) << seed << " block " << n;
     }
     HashSeedDigits(d);
   }
