@@ -216,7 +216,7 @@ inline void MarkTreePath(Byte* exitCell, PathStackEntry* stack, const StepOffset
   for (int i = 0; i + 1 < length; ++i) {
     const std::ptrdiff_t step = path[i + 1] - path[i];
     int dir = 0;
-    for (int j = 1; j < N; ++j) dir = step == steps.two[j] ? j : dir;
+    for (int j = 1; j < N; ++j) dir += j * static_cast<int>(step == steps.two[j]);  // one of them matches
     stack[i].DirPos = static_cast<Byte>(dir);
     *path[i] = kCellPath;
     path[i][step / 2] = kCellPath;
