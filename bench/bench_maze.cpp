@@ -3,7 +3,11 @@
 // makes after every candidate; and whole searches of 0.25 s on the real clock.
 //
 // Counters: ns_per_room (lower is better), candidates_per_quarter_second (0.25 s / time per candidate).
+// On a shared machine run with --benchmark_repetitions=N: the "min" line is the least disturbed.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "maze/maze.h"
 #include "platform/clock.h"
@@ -52,15 +56,17 @@ void Candidate(benchmark::State& state, RoomStyle style, int columns, int rows) 
       benchmark::Counter(iterations * 0.25, benchmark::Counter::kIsRate);
 }
 
+double Least(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
 void BM_SquareCandidate(benchmark::State& state) {
   Candidate(state, RoomStyle::Square, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
-BENCHMARK(BM_SquareCandidate)->Args({15, 10})->Args({40, 22})->Args({79, 43});
+BENCHMARK(BM_SquareCandidate)->Args({15, 10})->Args({40, 22})->Args({79, 43})->ComputeStatistics("min", Least);
 
 void BM_HexCandidate(benchmark::State& state) {
   Candidate(state, RoomStyle::Hex, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
-BENCHMARK(BM_HexCandidate)->Args({9, 5})->Args({25, 12})->Args({51, 24});
+BENCHMARK(BM_HexCandidate)->Args({9, 5})->Args({25, 12})->Args({51, 24})->ComputeStatistics("min", Least);
 
 // The clock as the search reads it after every candidate.
 void BM_ReadClock(benchmark::State& state) {

@@ -60,10 +60,12 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Grid& g
                            std::int16_t gridLastRow, PathStack& pathStack, std::int16_t roomCount,
                            std::int16_t roomColumns, std::int16_t roomRows, SearchLimit limit) {
   if (style == RoomStyle::Square) {
-    return Search(GenerateSquareMaze, EvaluateSquareMaze, 2 * roomCount + 1, seedText, grid, gridLastCol,
+    return Search([](auto&&... a) { GenerateSquareMaze(a...); }, [](auto&&... a) { EvaluateSquareMaze(a...); },
+                  2 * roomCount + 1, seedText, grid, gridLastCol,
                   gridLastRow, pathStack, roomCount, roomColumns, roomRows, limit);
   }
-  return Search(GenerateHexMaze, EvaluateHexMaze, 4 * roomCount + 1, seedText, grid, gridLastCol, gridLastRow,
+  return Search([](auto&&... a) { GenerateHexMaze(a...); }, [](auto&&... a) { EvaluateHexMaze(a...); },
+                4 * roomCount + 1, seedText, grid, gridLastCol, gridLastRow,
                 pathStack, roomCount, roomColumns, roomRows, limit);
 }
 
