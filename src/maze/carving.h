@@ -95,7 +95,7 @@ inline unsigned SelectIfSolid(const Byte* cell, int ifSolid, int& chosen) {
 #if defined(__x86_64__) && defined(__GNUC__)
   unsigned char solid;
   asm("cmpb $0, %[cell]\n\tsete %[solid]\n\tcmove %[ifSolid], %[chosen]"
-      : [chosen] "+r"(chosen), [solid] "=q"(solid)
+      : [chosen] "+r"(chosen), [solid] "=&q"(solid)
       : [cell] "m"(*cell), [ifSolid] "r"(ifSolid)
       : "cc");
   return solid;

@@ -68,11 +68,6 @@ void WriteHexPattern(Grid& grid, int gridLastCol, int gridLastRow) {
 
 }  // namespace
 
-Byte HexPatternCell(int row, int column, int gridLastRow) {
-  if ((row == 0 || row == gridLastRow) && (column & 7) == 7) return kCellOpen;
-  return kHexPattern[row & 3][column & 7];
-}
-
 void GenerateHexMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow, PathStack& pathStack,
                      std::int16_t roomColumns, std::int16_t roomRows, const SeedDigits& candidateDigits) {
   const int roomCount = roomColumns * roomRows - roomColumns / 2;

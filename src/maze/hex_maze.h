@@ -23,7 +23,4 @@ void GenerateHexMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLast
 void EvaluateHexMaze(PathStack& pathStack, Grid& grid, std::int16_t& pathLength, std::int16_t& pathTouches,
                      std::int16_t gridLastCol, std::int16_t gridLastRow);
 
-// The initial code of a cell of the hexagonal layout, before any room is reached.
-Byte HexPatternCell(int row, int column, int gridLastRow);
-
 }  // namespace wendral
