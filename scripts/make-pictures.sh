@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures in docs/ with wendral-maze: a square and a hexagonal maze rendered by the
 # game's own drawing code, and a printable plan (SVG, and a PNG of it to show). Also redraws the
-# icon's PNG from its SVG. The mazes come from fixed seeds and candidate counts, so every run makes
-# the same pictures.
+# icon's PNG from its SVG. Each maze is named by its digits (chosen once by `wendral-maze select`
+# from a seed), so every run makes the same pictures.
 # Usage: scripts/make-pictures.sh [BUILD_DIR]   (default: build; configured and built if needed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,10 +27,9 @@ svg_to_png() {  # svg png width
 }
 
 mkdir -p docs
-"$tool" render --style square --size 640x440 --seed " 45123.45" --candidates 3000 --png docs/square-maze.png
-"$tool" render --style hex --size 640x440 --seed " 45123.45" --candidates 3000 --tilt 40 --solution \
-  --png docs/hex-maze.png
-"$tool" plan --style square --rooms 18x24 --seed " 61234.5" --candidates 3000 --svg docs/maze-plan.svg
+"$tool" render --style square --size 640x440 --digits 38371842 --png docs/square-maze.png
+"$tool" render --style hex --size 640x440 --digits 98961842 --tilt 40 --solution --png docs/hex-maze.png
+"$tool" plan --style square --rooms 18x24 --digits 27821244 --svg docs/maze-plan.svg
 svg_to_png docs/maze-plan.svg docs/maze-plan.png 620
 if command -v rsvg-convert >/dev/null 2>&1; then
   rsvg-convert -w 256 -h 256 data/io.github.wendral.Wendral.svg -o data/io.github.wendral.Wendral.png
