@@ -213,31 +213,24 @@ inline void MarkTreePath(Byte* exitCell, PathStackEntry* stack, const StepOffset
     for (int i = 1; i <= firstLength; ++i) path[length++] = first[i];
   }
 
-  // One pass in path order. Over the finished path a closed wall of a path room counts once if the
-  // outside lies beyond it and once from each side if another path room does. Here the second kind is
-  // counted twice when the later of the two rooms is reached, the earlier one being marked by then;
-  // the margin (3) stands for the outside. Walls between path rooms are open, never 0, so it does not
-  // matter when they are marked.
-  int touches = 0;
-  for (int i = 0; i < length; ++i) {
-    Byte* const room = path[i];
-    for (int j = 0; j < N; ++j) {
-      const unsigned beyond = room[steps.two[j]];
-      // 2 for a path cell (1), 1 for the margin (3), 0 for 0 and 2.
-      const unsigned weight = (beyond & 1u) << (~beyond >> 1 & 1u);
-      touches += static_cast<int>(weight & -static_cast<unsigned>(room[steps.one[j]] == kCellSolid));
-    }
-    *room = kCellPath;
-    if (i + 1 < length) {
-      const std::ptrdiff_t step = path[i + 1] - room;
-      int dir = 0;
-      for (int j = 1; j < N; ++j) dir += j * static_cast<int>(step == steps.two[j]);  // one of them matches
-      stack[i].DirPos = static_cast<Byte>(dir);
-      room[step / 2] = kCellPath;
-    }
+  for (int i = 0; i + 1 < length; ++i) {
+    const std::ptrdiff_t step = path[i + 1] - path[i];
+    int dir = 0;
+    for (int j = 1; j < N; ++j) dir += j * static_cast<int>(step == steps.two[j]);  // one of them matches
+    stack[i].DirPos = static_cast<Byte>(dir);
+    *path[i] = kCellPath;
+    path[i][step / 2] = kCellPath;
   }
+  *path[length - 1] = kCellPath;
   *exitCell = kCellPath;
 
+  int touches = 0;
+  for (int i = 0; i < length; ++i) {
+    const Byte* r = path[i];
+    for (int j = 0; j < N; ++j) {
+      touches += (r[steps.one[j]] == kCellSolid) & (r[steps.two[j]] == kCellPath);
+    }
+  }
   pathLength = static_cast<std::int16_t>(length);
   pathTouches = static_cast<std::int16_t>(touches);
 }
