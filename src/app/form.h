@@ -119,7 +119,7 @@ class frmWendral : public FormEvents {
   std::int16_t RoomColumns = 0;
   std::int16_t RoomRows = 0;
   std::int16_t RoomCount = 0;
-  void ReleaseMaze();
+  void ReleaseGameObjects();
 
   // ---- view geometry and drawing primitives (view/projection.cpp) ----
   double MazeWidth = 0, MazeLength = 0, OffsetX = 0, ScaleX = 0, ScaleY = 0;

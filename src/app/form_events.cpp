@@ -112,10 +112,15 @@ void frmWendral::VScroll1_Scroll() {
 void frmWendral::Form_Unload() {
   RunState = run::Closing;
   window_.SetTimerArmed(false);
-  ReleaseMaze();
+  ReleaseGameObjects();
 }
 
-void frmWendral::ReleaseMaze() {
+void frmWendral::ReleaseGameObjects() {
+  // Everything the window made for its life goes with it: the grids, the stack and the palette.
+  if (GamePalette != 0) {
+    DeleteObject(GamePalette);
+    GamePalette = 0;
+  }
   Grid.Release();
   WalkGrid.Release();
   PathStack = MazePathStack{};

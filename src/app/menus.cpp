@@ -42,7 +42,7 @@ void frmWendral::mnuActionItem_Click(std::int16_t index) {
     case item::Exit:
       RunState = run::Closing;
       window_.SetTimerArmed(false);
-      ReleaseMaze();
+      ReleaseGameObjects();
       window_.EndProgram();
       break;
     default:

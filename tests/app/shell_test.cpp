@@ -194,9 +194,14 @@ TEST_F(FormFixture, EveryPaintDisablesSolveAndClear) {
   EXPECT_EQ(window.timerArms, 1) << "a pending cycle is not armed twice";
 }
 
-TEST_F(FormFixture, UnloadStopsTheCycle) {
+TEST_F(FormFixture, UnloadStopsTheCycleAndReleasesThePalette) {
+  window.dc().bitsPerPixel = 8;
+  window.dc().numColors = 20;
+  form.InitShades();  // as on a palette display
+  ASSERT_EQ(LiveGdiObjects(GdiKind::Palette), 1);
   Show();
   window.Close();
+  EXPECT_EQ(LiveGdiObjects(), 0);
   EXPECT_EQ(form.RunState, run::Closing);
   EXPECT_FALSE(window.TimerArmed());
   EXPECT_TRUE(form.Grid.Empty());
