@@ -1,4 +1,4 @@
-// The hexagonal view's drawing work at a 1920 x 1080 client area, painted into a real image: the
+// The hexagonal view's drawing work at 1920 x 1080 and 3840 x 2160 client areas, painted into a real image: the
 // longest single stage of a cycle and the whole picture (all stages, without the timer waits and the
 // maze choice), plus the solution drawing of the Solve command. Stages are timed by the thread's CPU
 // clock, so that another process taking the core for a scheduler tick does not count as drawing work;
@@ -18,18 +18,19 @@
 namespace wendral {
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
+// Client areas measured: 0 is 1920 x 1080, 1 is 3840 x 2160 (the benchmarks' argument).
+constexpr int kWidths[2] = {1920, 3840};
+constexpr int kHeights[2] = {1080, 2160};
 
-// A loaded window of 1920 x 1080 pixels in hexagonal rooms whose device context paints into an image,
+// A loaded window of one of those sizes in hexagonal rooms whose device context paints into an image,
 // with one maze already chosen and drawn.
 struct HexView {
-  HexView() : image(kWidth, kHeight, QImage::Format_RGB32), surface(image) {
+  explicit HexView(int size) : image(kWidths[size], kHeights[size], QImage::Format_RGB32), surface(image) {
     image.fill(Qt::white);
     window.dc().surface = &surface;
     window.Attach(&form);
     window.Load();
-    window.ResizeClient(kWidth, kHeight);
+    window.ResizeClient(kWidths[size], kHeights[size]);
     window.ClickMenu(Menu::Style, item::Hexagonal);
     window.RunTimer();  // the maze choice and the first picture
   }
@@ -66,13 +67,14 @@ struct HexView {
   frmWendral form{window};
 };
 
-HexView& View() {
-  static auto* view = new HexView;
-  return *view;
+HexView& View(int size = 0) {
+  static HexView* views[2] = {};
+  if (views[size] == nullptr) views[size] = new HexView(size);
+  return *views[size];
 }
 
 void BM_HexLongestStage(benchmark::State& state) {
-  HexView& view = View();
+  HexView& view = View(static_cast<int>(state.range(0)));
   view.wallWorst = 0;
   double worst = 0;
   for (auto _ : state) {
@@ -85,10 +87,10 @@ void BM_HexLongestStage(benchmark::State& state) {
   state.counters["wall_worst_ms"] = view.wallWorst * 1e3;
   state.counters["rooms"] = view.form.RoomCount;
 }
-BENCHMARK(BM_HexLongestStage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_HexLongestStage)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_HexWholePicture(benchmark::State& state) {
-  HexView& view = View();
+  HexView& view = View(static_cast<int>(state.range(0)));
   std::size_t calls = 0;
   double worst = 0;
   for (auto _ : state) {
@@ -102,7 +104,7 @@ void BM_HexWholePicture(benchmark::State& state) {
   state.counters["stages"] = static_cast<double>(calls);
   state.counters["worst_ms"] = worst * 1e3;
 }
-BENCHMARK(BM_HexWholePicture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_HexWholePicture)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_HexSolution(benchmark::State& state) {
   HexView& view = View();

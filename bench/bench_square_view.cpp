@@ -1,4 +1,4 @@
-// The square view's drawing work at a 1920 x 1080 client area, painted into a real image: the longest
+// The square view's drawing work at 1920 x 1080 and 3840 x 2160 client areas, painted into a real image: the longest
 // single stage of a cycle, the whole picture (all stages, without the timer waits and the maze
 // choice), and one key press (test, mark, line).
 #include <benchmark/benchmark.h>
@@ -16,18 +16,19 @@
 namespace wendral {
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
+// Client areas measured: 0 is 1920 x 1080, 1 is 3840 x 2160 (the benchmarks' argument).
+constexpr int kWidths[2] = {1920, 3840};
+constexpr int kHeights[2] = {1080, 2160};
 
-// A loaded window of 1920 x 1080 pixels whose device context paints into an image, with one maze
+// A loaded window of one of those sizes whose device context paints into an image, with one maze
 // already chosen and drawn.
 struct SquareView {
-  SquareView() : image(kWidth, kHeight, QImage::Format_RGB32), surface(image) {
+  explicit SquareView(int size) : image(kWidths[size], kHeights[size], QImage::Format_RGB32), surface(image) {
     image.fill(Qt::white);
     window.dc().surface = &surface;
     window.Attach(&form);
     window.Load();
-    window.ResizeClient(kWidth, kHeight);
+    window.ResizeClient(kWidths[size], kHeights[size]);
     window.RunTimer();  // the maze choice and the first picture
   }
   ~SquareView() { window.Close(); }
@@ -51,13 +52,14 @@ struct SquareView {
   frmWendral form{window};
 };
 
-SquareView& View() {
-  static auto* view = new SquareView;
-  return *view;
+SquareView& View(int size = 0) {
+  static SquareView* views[2] = {};
+  if (views[size] == nullptr) views[size] = new SquareView(size);
+  return *views[size];
 }
 
 void BM_SquareLongestStage(benchmark::State& state) {
-  SquareView& view = View();
+  SquareView& view = View(static_cast<int>(state.range(0)));
   double worst = 0;
   for (auto _ : state) {
     const std::vector<double> stages = view.Cycle();
@@ -68,10 +70,10 @@ void BM_SquareLongestStage(benchmark::State& state) {
   state.counters["worst_ms"] = worst * 1e3;
   state.counters["rooms"] = view.form.RoomCount;
 }
-BENCHMARK(BM_SquareLongestStage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SquareLongestStage)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_SquareWholePicture(benchmark::State& state) {
-  SquareView& view = View();
+  SquareView& view = View(static_cast<int>(state.range(0)));
   std::size_t calls = 0;
   for (auto _ : state) {
     const std::vector<double> stages = view.Cycle();
@@ -82,7 +84,7 @@ void BM_SquareWholePicture(benchmark::State& state) {
   }
   state.counters["stages"] = static_cast<double>(calls);
 }
-BENCHMARK(BM_SquareWholePicture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SquareWholePicture)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // One step to a neighbour room and back per pair of iterations: a green line, then a yellow one.
 void BM_SquareKeyPress(benchmark::State& state) {
