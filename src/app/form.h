@@ -195,6 +195,9 @@ class frmWendral : public FormEvents {
   // leave the maze with its solution marked in Grid for the laid-out bounds.
   std::function<void(frmWendral&, RoomStyle)> MazeChooser;
   void ChooseMaze(RoomStyle style);
+  // Stage 0's new maze: the room counts and grid bounds of `layout`, fresh grids and stack, the maze
+  // chosen into them, and the walking reset to the start room.
+  void LayOutMaze(RoomStyle style, const MazeLayout& layout);
 
   // ---- walking (play/walking.cpp) ----
   MazeGrid WalkGrid;

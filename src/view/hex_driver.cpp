@@ -43,19 +43,7 @@ void frmWendral::PaintHexMaze() {
         window_.SetScaleUnit(ScaleUnit::Pixels);
         const MazeLayout layout = HexLayoutForArea(w, h);
         TiltDegrees = static_cast<double>(static_cast<std::int16_t>(90 - window_.ScrollValue()));
-        RoomColumns = layout.RoomColumns;
-        RoomRows = layout.RoomRows;
-        RoomCount = layout.RoomCount;
-        GridLastCol = layout.GridLastCol;
-        GridLastRow = layout.GridLastRow;
-        Grid.Resize(GridLastRow, GridLastCol);
-        WalkGrid.Resize(GridLastRow, GridLastCol);
-        PathStack.assign(static_cast<std::size_t>(RoomCount) + 1, PathStackEntry{});
-        ChooseMaze(RoomStyle::Hex);
-        MazeLaidOut = true;
-        LaidOutHex = true;
-        ResetWalking();
-        NewMazeNeeded = false;
+        LayOutMaze(RoomStyle::Hex, layout);
       }
       // A new maze needs its view even if nothing else asked for one.
       if (ViewDirty || layOut) {

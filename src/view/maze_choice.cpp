@@ -9,6 +9,22 @@ constexpr double kTimeBudget = 0.25;  // seconds of maze choice
 
 }  // namespace
 
+void frmWendral::LayOutMaze(RoomStyle style, const MazeLayout& layout) {
+  RoomColumns = layout.RoomColumns;
+  RoomRows = layout.RoomRows;
+  RoomCount = layout.RoomCount;
+  GridLastCol = layout.GridLastCol;
+  GridLastRow = layout.GridLastRow;
+  Grid.Resize(GridLastRow, GridLastCol);
+  WalkGrid.Resize(GridLastRow, GridLastCol);
+  PathStack.assign(static_cast<std::size_t>(RoomCount) + 1, PathStackEntry{});
+  ChooseMaze(style);
+  MazeLaidOut = true;
+  LaidOutHex = style == RoomStyle::Hex;
+  ResetWalking();
+  NewMazeNeeded = false;
+}
+
 void frmWendral::ChooseMaze(RoomStyle style) {
   if (MazeChooser) {
     MazeChooser(*this, style);

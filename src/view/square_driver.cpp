@@ -107,19 +107,7 @@ void frmWendral::LayOutSquareMaze() {
   TiltDegrees = static_cast<double>(static_cast<std::int16_t>(90 - window_.ScrollValue()));
   const MazeLayout layout =
       SquareLayout(static_cast<std::int16_t>(rooms.RoomColumns), static_cast<std::int16_t>(rooms.RoomRows));
-  RoomColumns = layout.RoomColumns;
-  RoomRows = layout.RoomRows;
-  GridLastCol = layout.GridLastCol;
-  GridLastRow = layout.GridLastRow;
-  RoomCount = layout.RoomCount;
-  Grid.Resize(GridLastRow, GridLastCol);
-  WalkGrid.Resize(GridLastRow, GridLastCol);
-  PathStack.assign(static_cast<std::size_t>(RoomCount) + 1, PathStackEntry{});
-  ChooseMaze(RoomStyle::Square);
-  ResetWalking();
-  NewMazeNeeded = false;
-  MazeLaidOut = true;
-  LaidOutHex = false;
+  LayOutMaze(RoomStyle::Square, layout);
   ViewDirty = true;  // the view geometry follows the room counts
 }
 
