@@ -1,6 +1,8 @@
 // Scratch storage of the carver and the plain solution walk for grids the carver did not make.
 #include "maze/carving.h"
 
+#include <cstdlib>
+
 namespace wendral::detail {
 
 CarveWorkspace& Workspace() {
@@ -20,8 +22,9 @@ void PrepareWorkspace(CarveWorkspace& ws, int roomCount) {
 namespace {
 
 template <std::size_t N, std::size_t Orders>
-void FillOrderOffsets(std::vector<int>& table, const std::array<std::array<std::uint8_t, N>, Orders>& orderDirs,
-                      const std::int16_t* baseX, const std::int16_t* baseY, int stride) {
+void FillOrderOffsets(std::vector<int>& table, std::vector<Byte>& dirByHalfStep,
+                      const std::array<std::array<std::uint8_t, N>, Orders>& orderDirs, const std::int16_t* baseX,
+                      const std::int16_t* baseY, int stride) {
   table.resize(Orders * N);
   for (std::size_t p = 0; p < Orders; ++p) {
     for (std::size_t k = 0; k < N; ++k) {
@@ -29,13 +32,19 @@ void FillOrderOffsets(std::vector<int>& table, const std::array<std::array<std::
       table[p * N + k] = 2 * (baseY[dir] * stride + baseX[dir]);
     }
   }
+  int reach = 0;
+  for (std::size_t d = 0; d < N; ++d) reach = std::max(reach, std::abs(baseY[d] * stride + baseX[d]));
+  dirByHalfStep.assign(2 * static_cast<std::size_t>(reach) + 1, 0);
+  for (std::size_t d = 0; d < N; ++d) {
+    dirByHalfStep[static_cast<std::size_t>(reach + baseY[d] * stride + baseX[d])] = static_cast<Byte>(d);
+  }
 }
 
 }  // namespace
 
 const int* SquareOrderOffsets(CarveWorkspace& ws, int stride) {
   if (ws.squareOffsetsStride != stride) {
-    FillOrderOffsets(ws.squareOrderOffsets, kSquareOrderDirs, kSquareBaseStepX, kSquareBaseStepY, stride);
+    FillOrderOffsets(ws.squareOrderOffsets, ws.squareDirByHalfStep, kSquareOrderDirs, kSquareBaseStepX, kSquareBaseStepY, stride);
     ws.squareOffsetsStride = stride;
   }
   return ws.squareOrderOffsets.data();
@@ -43,7 +52,7 @@ const int* SquareOrderOffsets(CarveWorkspace& ws, int stride) {
 
 const int* HexOrderOffsets(CarveWorkspace& ws, int stride) {
   if (ws.hexOffsetsStride != stride) {
-    FillOrderOffsets(ws.hexOrderOffsets, kHexOrderDirs, kHexBaseStepX, kHexBaseStepY, stride);
+    FillOrderOffsets(ws.hexOrderOffsets, ws.hexDirByHalfStep, kHexOrderDirs, kHexBaseStepX, kHexBaseStepY, stride);
     ws.hexOffsetsStride = stride;
   }
   return ws.hexOrderOffsets.data();

@@ -45,6 +45,10 @@ struct CarveWorkspace {
   int squareOffsetsStride = -1;
   std::vector<int> hexOrderOffsets;
   int hexOffsetsStride = -1;
+  // The base direction of a step from one room to the next, by half the step's offset (centred on 0),
+  // for the same strides.
+  std::vector<Byte> squareDirByHalfStep;
+  std::vector<Byte> hexDirByHalfStep;
 
   // What the last carving left for the evaluator.
   const Byte* carvedStorage = nullptr;
@@ -88,6 +92,14 @@ inline void ResetCells(InitialCells& cache, Grid& grid, Write write) {
 // positions come out as a bit set without any translation.
 const int* SquareOrderOffsets(CarveWorkspace& ws, int stride);
 const int* HexOrderOffsets(CarveWorkspace& ws, int stride);
+
+// The centre of ws's direction-by-half-step table for the stride last given to the offsets above.
+inline const Byte* SquareDirByHalfStep(const CarveWorkspace& ws) {
+  return ws.squareDirByHalfStep.data() + ws.squareDirByHalfStep.size() / 2;
+}
+inline const Byte* HexDirByHalfStep(const CarveWorkspace& ws) {
+  return ws.hexDirByHalfStep.data() + ws.hexDirByHalfStep.size() / 2;
+}
 
 // Tests *cell for 0 and, if it is, replaces `chosen` by `ifSolid`, without a branch: the carver's
 // choice of the next room must not depend on a guess about the maze. Gives 1 if the cell is 0, else 0.
@@ -196,7 +208,8 @@ inline void CarveRooms(Byte* start, Byte* startRoom, Byte* lastRoom, PathStackEn
 // CarveRooms left in ws.
 template <class Style>
 inline void MarkTreePath(Byte* exitCell, PathStackEntry* stack, const StepOffsets<Style::kDirections>& steps,
-                         CarveWorkspace& ws, std::int16_t& pathLength, std::int16_t& pathTouches) {
+                         const Byte* dirByHalfStep, CarveWorkspace& ws, std::int16_t& pathLength,
+                         std::int16_t& pathTouches) {
   constexpr int N = Style::kDirections;
   Byte** path = ws.pathRooms.data();
   const int common = ws.commonDepth;
@@ -215,9 +228,7 @@ inline void MarkTreePath(Byte* exitCell, PathStackEntry* stack, const StepOffset
 
   for (int i = 0; i + 1 < length; ++i) {
     const std::ptrdiff_t step = path[i + 1] - path[i];
-    int dir = 0;
-    for (int j = 1; j < N; ++j) dir += j * static_cast<int>(step == steps.two[j]);  // one of them matches
-    stack[i].DirPos = static_cast<Byte>(dir);
+    stack[i].DirPos = dirByHalfStep[step / 2];
     *path[i] = kCellPath;
     path[i][step / 2] = kCellPath;
   }

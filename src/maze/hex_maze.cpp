@@ -126,7 +126,7 @@ void EvaluateHexMaze(PathStack& pathStack, Grid& grid, std::int16_t& pathLength,
   ws.fresh = false;
   const int stride = grid.Stride();
   Byte* origin = grid.Origin();
-  detail::MarkTreePath<HexStyle>(origin + gridLastRow * stride + gridLastCol - 3, pathStack.data(), HexSteps(stride), ws, pathLength, pathTouches);
+  detail::MarkTreePath<HexStyle>(origin + gridLastRow * stride + gridLastCol - 3, pathStack.data(), HexSteps(stride), detail::HexDirByHalfStep(ws), ws, pathLength, pathTouches);
 }
 
 }  // namespace wendral

@@ -112,7 +112,7 @@ void EvaluateSquareMaze(PathStack& pathStack, Grid& grid, std::int16_t& pathLeng
   ws.fresh = false;
   const int stride = grid.Stride();
   Byte* origin = grid.Origin();
-  detail::MarkTreePath<SquareStyle>(origin + gridLastRow * stride + gridLastCol - 1, pathStack.data(), SquareSteps(stride), ws, pathLength, pathTouches);
+  detail::MarkTreePath<SquareStyle>(origin + gridLastRow * stride + gridLastCol - 1, pathStack.data(), SquareSteps(stride), detail::SquareDirByHalfStep(ws), ws, pathLength, pathTouches);
 }
 
 }  // namespace wendral
