@@ -74,6 +74,9 @@ class Window {
   virtual void Beep() = 0;
   // Destroys the window at once; no further event reaches the game.
   virtual void EndProgram() = 0;
+  // The name of the maze now shown (see app/maze_name.h), after each new maze or tilt. A window that
+  // can pass it on (a web page's address) does; the desktop window ignores it.
+  virtual void ShowMazeName(const std::string& /*name*/) {}
 };
 
 // Design values of the window and its controls, in twips (15 twips make a pixel at 96 dots per inch).
