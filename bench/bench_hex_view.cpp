@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/form.h"
-#include "platform/fake_window.h"
+#include "support/fake_window.h"
 #include "platform/qt/image_surface.h"
 
 namespace wendral {
@@ -85,7 +85,7 @@ void BM_HexLongestStage(benchmark::State& state) {
   }
   state.counters["worst_ms"] = worst * 1e3;
   state.counters["wall_worst_ms"] = view.wallWorst * 1e3;
-  state.counters["rooms"] = view.form.RoomCount;
+  state.counters["rooms"] = view.probe.maze().Layout.RoomCount;
 }
 BENCHMARK(BM_HexLongestStage)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 #include "app/form.h"
@@ -30,12 +31,15 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) {
-    const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
-    std::fprintf(help ? stdout : stderr,
-                 "usage: wendral (the game takes no arguments; wendral-maze prints and renders mazes)\n");
-    return help ? 0 : 2;
+  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs("usage: wendral [--style square|hex --rooms CxR --digits DDDDDDDD --tilt 30..60]\n"
+               "Without options the game starts with a new maze; with them, with exactly that maze.\n",
+               stdout);
+    return 0;
   }
+  // A named maze to start with; options that name none are reported and the game starts as usual.
+  const wendral::NamedMazeReading start = wendral::ReadMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!start.Why.empty()) std::fprintf(stderr, "wendral: %s\n", start.Why.c_str());
   if (!DisplayAvailable()) {
     std::fprintf(stderr,
                  "wendral: no display found; run it on a desktop, or under a virtual display: xvfb-run wendral\n");
@@ -47,6 +51,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(wendral::AppIcon());
   wendral::QtWindow window;
   wendral::frmWendral form(window);
+  if (start.Maze) form.StartWithMaze(*start.Maze);
   window.Attach(&form);
   window.show();
   return app.exec();

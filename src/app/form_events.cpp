@@ -1,18 +1,17 @@
-// The main window's event cycle: load, paint, resize, the one-shot timer, the tilt bar and unload.
+// The main window's events: load, paint, resize, the one-shot timer, the tilt bar, keys and unload.
 // A paint restarts the cycle at stage 0 and arms the timer; each timer event runs one stage of the
 // build driver of the selected room style.
 #include <cstdio>
-#include <cstring>
 
 #include "app/form.h"
-#include "maze/maze.h"
 #include "platform/clock.h"
 
 namespace wendral {
 
-frmWendral::frmWendral(Window& window) : window_(window) {}
+frmWendral::frmWendral(Window& window)
+    : window_(window), squareDriver_(MakeSquareDriver()), hexDriver_(MakeHexDriver()) {}
 
-bool frmWendral::HexStyleSelected() const { return window_.MenuChecked(Menu::Style, item::Hexagonal); }
+frmWendral::~frmWendral() = default;
 
 std::string frmWendral::SeedTextFromClock(float seconds) {
   if (!(seconds > 0.0f)) return " 0";  // never negative; 0 (and anything odd) reads as 0
@@ -23,49 +22,55 @@ std::string frmWendral::SeedTextFromClock(float seconds) {
   return std::string(" ") + digits;
 }
 
+RoomStyleDriver& frmWendral::SelectedDriver() const {
+  return selectedStyle_ == RoomStyle::Hex ? *hexDriver_ : *squareDriver_;
+}
+
+void frmWendral::ShowStyleChecks() {
+  window_.SetMenuChecked(Menu::Style, item::Hexagonal, selectedStyle_ == RoomStyle::Hex);
+  window_.SetMenuChecked(Menu::Style, item::Square, selectedStyle_ == RoomStyle::Square);
+}
+
 void frmWendral::Form_Load() {
-  OldPalette = 0;
-  DrawPending = false;
-  SolutionShown = false;
-  ExitReached = false;
-  RunState = run::StartOver;
-  WasMinimized = false;
-  window_.SetMenuChecked(Menu::Style, item::Hexagonal, false);
-  window_.SetMenuChecked(Menu::Style, item::Square, true);
+  drawPending_ = false;
+  solutionShown_ = false;
+  exitReached_ = false;
+  runState_ = CycleStage::StartOver;
+  wasMinimized_ = false;
+  selectedStyle_ = startMaze_ ? startMaze_->Style : RoomStyle::Square;
+  ShowStyleChecks();
   window_.SetMenuEnabled(Menu::Action, item::Solve, false);
   window_.SetMenuEnabled(Menu::Action, item::Clear, false);
-  BuildDigitTables();
-  InitShades();
-  BuildDirectionTables();
+  shades_.InitShades(window_.Hdc());
 }
 
 void frmWendral::Form_Paint() {
   window_.SetMenuEnabled(Menu::Action, item::Solve, false);
   window_.SetMenuEnabled(Menu::Action, item::Clear, false);
-  ViewDirty = true;
-  RunState = run::StartOver;
-  if (!DrawPending) {
-    DrawPending = true;
+  viewDirty_ = true;
+  runState_ = CycleStage::StartOver;
+  if (!drawPending_) {
+    drawPending_ = true;
     window_.SetTimerArmed(true);
   }
 }
 
 void frmWendral::Form_Resize() {
-  if (RunState == run::Closing) return;  // nothing more to lay out once the window is closing
+  if (runState_ == CycleStage::Closing) return;  // nothing more to lay out once the window is closing
   if (window_.IsMinimized()) {
-    WasMinimized = true;
+    wasMinimized_ = true;
     window_.Cls();
-    RunState = run::Idle;
-    DrawPending = false;
+    runState_ = CycleStage::Idle;
+    drawPending_ = false;
     return;
   }
   const float h = window_.StatusHeight();
   const float s = window_.ScaleHeight();
   if (static_cast<float>(3.0f * h) > s) {
-    WasMinimized = false;
+    wasMinimized_ = false;
     window_.Cls();
-    RunState = run::Idle;
-    DrawPending = false;
+    runState_ = CycleStage::Idle;
+    drawPending_ = false;
     window_.SetStatusText(text::kTooSmall);
     return;
   }
@@ -74,57 +79,79 @@ void frmWendral::Form_Resize() {
   window_.SetScrollLeft(w - window_.ScrollWidth());
   window_.SetStatusTop(s - h);
   window_.SetStatusWidth(w);
-  ViewDirty = true;
-  RunState = run::StartOver;
-  if (!WasMinimized || !MazeLaidOut) {
-    NewMazeNeeded = true;
-    ExitReached = false;
-    SolutionShown = false;
-    SeedText = SeedTextFromClock(ReadClock());
+  viewDirty_ = true;
+  runState_ = CycleStage::StartOver;
+  if (!wasMinimized_ || !MazeLaidOut()) {
+    newMazeNeeded_ = true;
+    exitReached_ = false;
+    solutionShown_ = false;
+    seedText_ = SeedTextFromClock(ReadClock());
   }
-  WasMinimized = false;
+  wasMinimized_ = false;
   window_.Refresh();
 }
 
-void frmWendral::Timer1_Timer() {
-  window_.SetTimerArmed(false);
-  if (HexStyleSelected()) {
-    PaintHexMaze();
-  } else {
-    PaintSquareMaze();
-  }
+void frmWendral::ReadTilt() {
+  tiltDegrees_ = static_cast<double>(static_cast<std::int16_t>(90 - window_.ScrollValue()));
 }
 
 void frmWendral::VScroll1_Change() {
-  TiltDegrees = static_cast<double>(static_cast<std::int16_t>(90 - window_.ScrollValue()));
-  ViewDirty = true;
-  RunState = run::StartOver;
-  if (!DrawPending) Form_Paint();
+  ReadTilt();
+  viewDirty_ = true;
+  runState_ = CycleStage::StartOver;
+  if (!drawPending_) Form_Paint();
 }
 
 void frmWendral::VScroll1_Scroll() {
-  if (!DrawPending) return;
-  TiltDegrees = static_cast<double>(static_cast<std::int16_t>(90 - window_.ScrollValue()));
-  ViewDirty = true;
-  RunState = run::StartOver;
+  if (!drawPending_) return;
+  ReadTilt();
+  viewDirty_ = true;
+  runState_ = CycleStage::StartOver;
+}
+
+void frmWendral::Form_KeyDown(std::int16_t& keyCode, std::int16_t /*shift*/) {
+  if (runState_ != CycleStage::Idle || solutionShown_ || exitReached_ || !MazePlayable()) return;
+  const KeyMove move = MoveOfKey(keyCode, selectedStyle_);
+  if (move.kind == KeyMove::NotAKey) return;
+  keyCode = 0;
+  if (move.kind == KeyMove::OtherStyle) {
+    window_.Beep();
+    return;
+  }
+  const StepResult step = TakeStep(walk_, maze_.Layout, selectedStyle_, move.direction);
+  if (step.Outcome == StepOutcome::Blocked) {
+    window_.Beep();
+    return;
+  }
+  const Painter painter = MakePainter();
+  const PlanePoint from{step.From.x, step.From.y};
+  const HPALETTE old = painter.OpenPalette();
+  if (step.Outcome == StepOutcome::ReachedExit) {
+    // Out through the exit: the trail runs on to the near edge of the maze.
+    painter.DrawPathLine(from, PlanePoint{from.x, view_.MazeLength}, kShadeGreen);
+    painter.ClosePalette(old);
+    exitReached_ = true;
+    window_.SetStatusText(text::kCongratulations);
+    return;
+  }
+  painter.DrawPathLine(from, PlanePoint{step.To.x, step.To.y},
+                       step.Outcome == StepOutcome::Back ? kShadeYellow : kShadeGreen);
+  painter.ClosePalette(old);
 }
 
 void frmWendral::Form_Unload() {
-  RunState = run::Closing;
+  runState_ = CycleStage::Closing;
   window_.SetTimerArmed(false);
   ReleaseGameObjects();
 }
 
 void frmWendral::ReleaseGameObjects() {
   // Everything the window made for its life goes with it: the grids, the stack and the palette.
-  if (GamePalette != 0) {
-    DeleteObject(GamePalette);
-    GamePalette = 0;
-  }
-  Grid.Release();
-  WalkGrid.Release();
-  PathStack = MazePathStack{};
-  MazeLaidOut = false;
+  shades_.Release();
+  maze_.Grid.Release();
+  maze_.PathStack = PathStack{};
+  walk_.WalkGrid.Release();
+  mazeDriver_ = nullptr;
 }
 
 }  // namespace wendral

@@ -14,33 +14,26 @@ std::string frmWendral::AboutMessage() {
 void frmWendral::mnuActionItem_Click(std::int16_t index) {
   switch (index) {
     case item::New:
-      SolutionShown = false;
+      solutionShown_ = false;
       Form_Resize();
       break;
-    case item::Solve: {
+    case item::Solve:
       if (!MazePlayable()) break;
-      SolutionShown = true;
+      solutionShown_ = true;
       window_.SetStatusText("");
-      if (HexStyleSelected()) {
-        DrawHexSolution(GridLastRow, Grid, MazeWidth, OffsetX, MazeLength, TiltCos, TiltSin, ScaleX, ScaleY,
-                        ViewDistance);
-      } else {
-        DrawSquareSolution(GridLastRow, Grid, MazeWidth, OffsetX, MazeLength, TiltCos, TiltSin, ScaleX, ScaleY,
-                           ViewDistance);
-      }
+      mazeDriver_->DrawSolution(MakePainter(), maze_);
       break;
-    }
     case item::Clear:
       if (!MazePlayable()) break;
-      ExitReached = false;
-      SolutionShown = false;
-      ViewDirty = true;
-      RunState = run::StartOver;
-      ResetWalking();
+      exitReached_ = false;
+      solutionShown_ = false;
+      viewDirty_ = true;
+      runState_ = CycleStage::StartOver;
+      ResetWalk(walk_, maze_, MazeStyle());
       window_.Refresh();
       break;
     case item::Exit:
-      RunState = run::Closing;
+      runState_ = CycleStage::Closing;
       window_.SetTimerArmed(false);
       ReleaseGameObjects();
       window_.EndProgram();
@@ -52,11 +45,11 @@ void frmWendral::mnuActionItem_Click(std::int16_t index) {
 
 void frmWendral::mnuStyleItem_Click(std::int16_t index) {
   if (index != item::Hexagonal && index != item::Square) return;
-  const std::int16_t other = index == item::Hexagonal ? item::Square : item::Hexagonal;
-  if (!window_.MenuChecked(Menu::Style, other)) return;  // already the chosen style
-  window_.SetMenuChecked(Menu::Style, other, false);
-  window_.SetMenuChecked(Menu::Style, index, true);
-  SolutionShown = false;
+  const RoomStyle chosen = index == item::Hexagonal ? RoomStyle::Hex : RoomStyle::Square;
+  if (chosen == selectedStyle_) return;  // already the chosen style
+  selectedStyle_ = chosen;
+  ShowStyleChecks();
+  solutionShown_ = false;
   Form_Resize();
 }
 

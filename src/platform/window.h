@@ -56,6 +56,8 @@ class Window {
 
   // VScroll1, the tilt bar.
   virtual std::int16_t ScrollValue() const = 0;
+  // Puts the thumb at a value (clamped to the bar's range) without raising an event.
+  virtual void SetScrollValue(std::int16_t value) = 0;
   virtual float ScrollWidth() const = 0;
   virtual void SetScrollHeight(float height) = 0;
   virtual void SetScrollLeft(float left) = 0;

@@ -4,7 +4,9 @@
 // room row: 3 units across, Sqrt3 deep), translated by whole periods.
 #include <array>
 
-#include "app/form.h"
+#include "view/hex_driver.h"
+
+#include "maze/direction_tables.h"
 
 namespace wendral {
 namespace {
@@ -98,7 +100,7 @@ const std::array<PhaseTable, 4>& Phases() {
 
 }  // namespace
 
-void frmWendral::BuildHexTemplates() {
+void HexDriver::BuildHexTemplates(double mazeWidth) {
   const double s = Sqrt3;
   const double t = 0.25 / Sqrt3;
   auto& P = PostTemplate;
@@ -116,7 +118,7 @@ void frmWendral::BuildHexTemplates() {
   PutShape(ShapeTemplate, 5, {Moved(P[2][1], 0, s), P[3][0], P[3][2], Moved(P[2][2], 0, s)});
 
   // The floor of the first room row, as four pieces symmetric about the centre line x = M / 2.
-  const double m = MazeWidth;
+  const double m = mazeWidth;
   const double in = t + 0.5;
   PutShape(ShapeCorners, 0, {PlanePoint{in, 0}, PlanePoint{m - in, 0}, PlanePoint{m - in, 0.25}, PlanePoint{in, 0.25}});
   PutShape(ShapeCorners, 1, {PlanePoint{0, s / 2}, PlanePoint{m, s / 2}, PlanePoint{m - in, 0.25}, PlanePoint{in, 0.25}});
@@ -126,11 +128,11 @@ void frmWendral::BuildHexTemplates() {
            {PlanePoint{0, s / 2 + 0.25}, PlanePoint{m, s / 2 + 0.25}, PlanePoint{m - in, s}, PlanePoint{in, s}});
 }
 
-void frmWendral::DrawHexFloorBand() {
-  auto drawPiece = [this](int k) {
+void HexDriver::DrawHexFloorBand(const Painter& painter, std::int16_t gridLastRow) {
+  auto drawPiece = [&](int k) {
     const Quad q = ShapeOf(ShapeCorners, k);
-    DrawQuad(MazeWidth, OffsetX, MazeLength, {q[0].x, q[0].y, 0}, {q[1].x, q[1].y, 0}, {q[2].x, q[2].y, 0},
-             {q[3].x, q[3].y, 0}, ScaleX, ScaleY, TiltCos, TiltSin, ViewDistance, kFloorShade);
+    painter.DrawQuad({q[0].x, q[0].y, 0}, {q[1].x, q[1].y, 0}, {q[2].x, q[2].y, 0}, {q[3].x, q[3].y, 0},
+                     kFloorShade);
   };
   // The far half of the first room row and the near half of the last lie only inside the long-column
   // rooms; the edge pieces floor them.
@@ -139,34 +141,33 @@ void frmWendral::DrawHexFloorBand() {
     drawPiece(1);
   }
   drawPiece(2);
-  if (DrawRow < GridLastRow - 4) drawPiece(3);
+  if (DrawRow < gridLastRow - 4) drawPiece(3);
   for (std::size_t c = 0; c < 4; ++c) {
     for (std::size_t k = 0; k < 4; ++k) ShapeCorners[c][2 * k + 1] += Sqrt3;
   }
 }
 
-void frmWendral::PrepareHexEdgePieces() {
+void HexDriver::PrepareHexEdgePieces() {
   const auto& P = PostTemplate;
   PutShape(ShapeCorners, 0, {P[1][0], P[1][1], P[2][1], P[2][2]});
   PutShape(ShapeCorners, 1, {P[0][1], P[1][0], P[2][2], P[3][1]});
   PutShape(ShapeCorners, 2, {P[0][0], P[0][1], P[3][1], P[3][2]});
 }
 
-void frmWendral::DrawHexEdgePieces() {
+void HexDriver::DrawHexEdgePieces(const Painter& painter) {
   for (int k = 0; k < 3; ++k) {
     const Quad q = ShapeOf(ShapeCorners, k);
-    DrawQuad(MazeWidth, OffsetX, MazeLength, {q[0].x, q[0].y, 0}, {q[1].x, q[1].y, 0}, {q[2].x, q[2].y, 0},
-             {q[3].x, q[3].y, 0}, ScaleX, ScaleY, TiltCos, TiltSin, ViewDistance, kFloorShade);
+    painter.DrawQuad({q[0].x, q[0].y, 0}, {q[1].x, q[1].y, 0}, {q[2].x, q[2].y, 0}, {q[3].x, q[3].y, 0},
+                     kFloorShade);
     // The outline is symmetric about y = MazeLength / 2: the same piece mirrored floors the near edge.
-    const double l = MazeLength;
-    DrawQuad(MazeWidth, OffsetX, MazeLength, {q[0].x, l - q[0].y, 0}, {q[1].x, l - q[1].y, 0},
-             {q[2].x, l - q[2].y, 0}, {q[3].x, l - q[3].y, 0}, ScaleX, ScaleY, TiltCos, TiltSin, ViewDistance,
-             kFloorShade);
+    const double l = painter.View().MazeLength;
+    painter.DrawQuad({q[0].x, l - q[0].y, 0}, {q[1].x, l - q[1].y, 0}, {q[2].x, l - q[2].y, 0},
+                     {q[3].x, l - q[3].y, 0}, kFloorShade);
     for (std::size_t c = 0; c < 4; ++c) ShapeCorners[c][2 * static_cast<std::size_t>(k)] += 3;
   }
 }
 
-void frmWendral::DrawHexWallRow() {
+void HexDriver::DrawHexWallRow(const Painter& painter, const Grid& grid, std::int16_t gridLastCol) {
   const int r = DrawRow;
   const double dy = RowOffsetY;
   const PhaseTable& phase = Phases()[RowPhase % 4];
@@ -198,7 +199,7 @@ void frmWendral::DrawHexWallRow() {
     }
   };
   auto pass = [&](const PassTable& work) {
-    const int last = GridLastCol;
+    const int last = gridLastCol;
     std::size_t counter = 0;
     for (int column = 0; column <= last; ++column) {
       DrawColumn = static_cast<std::int16_t>(column);
@@ -206,13 +207,12 @@ void frmWendral::DrawHexWallRow() {
       switch (step.work) {
         case Work::PostSides:
         case Work::PostFull:
-          DrawHexPost(MazeWidth, OffsetX, MazeLength, PostCorners[static_cast<std::size_t>(step.index)], ScaleX,
-                      ScaleY, TiltCos, TiltSin, ViewDistance, step.work == Work::PostSides ? 1 : 0, step.shade);
+          DrawHexPost(painter, PostCorners[static_cast<std::size_t>(step.index)], step.work == Work::PostSides,
+                      step.shade);
           break;
         case Work::Wall:
-          if (r >= 0 && r <= Grid.LastRow() && column <= Grid.LastCol() && Grid[r][column] == kCellSolid) {
-            DrawBlockFrontTop(MazeWidth, OffsetX, MazeLength, ShapeOf(ShapeCorners, step.index), ScaleX, ScaleY,
-                              TiltCos, TiltSin, ViewDistance, step.shade);
+          if (r >= 0 && r <= grid.LastRow() && column <= grid.LastCol() && grid[r][column] == kCellSolid) {
+            painter.DrawBlockFrontTop(ShapeOf(ShapeCorners, step.index), step.shade);
           }
           break;
         case Work::None:
@@ -235,34 +235,31 @@ void frmWendral::DrawHexWallRow() {
   pass(phase.passB);
 }
 
-void frmWendral::DrawHexPost(double mazeWidth, double offsetX, double mazeLength,
-                             const std::array<PlanePoint, 3>& corners, double scaleX, double scaleY, double tiltCos,
-                             double tiltSin, double viewDistance, std::int16_t sidesOnly, Shade shade) {
+void HexDriver::DrawHexPost(const Painter& painter, const std::array<PlanePoint, 3>& corners, bool sidesOnly,
+                            Shade shade) {
   const PlanePoint& c0 = corners[0];
   const PlanePoint& c1 = corners[1];
   const PlanePoint& c2 = corners[2];
-  if (sidesOnly != 0) {
+  if (sidesOnly) {
     // The side parallel to y, if it faces the centre line of the picture.
-    const double half = mazeWidth / 2;
+    const double half = painter.View().MazeWidth / 2;
     if (half > c1.x) {
       if (c1.x > c0.x) {
-        DrawQuad(mazeWidth, offsetX, mazeLength, {c2.x, c2.y, kWallHeight}, {c1.x, c1.y, kWallHeight},
-                 {c1.x, c1.y, 0}, {c2.x, c2.y, 0}, scaleX, scaleY, tiltCos, tiltSin, viewDistance,
-                 kSideFacingPlusX);
+        painter.DrawQuad({c2.x, c2.y, kWallHeight}, {c1.x, c1.y, kWallHeight},
+                 {c1.x, c1.y, 0}, {c2.x, c2.y, 0}, kSideFacingPlusX);
       }
     } else if (half < c1.x) {
       if (c1.x < c2.x) {
-        DrawQuad(mazeWidth, offsetX, mazeLength, {c1.x, c1.y, kWallHeight}, {c0.x, c0.y, kWallHeight},
-                 {c0.x, c0.y, 0}, {c1.x, c1.y, 0}, scaleX, scaleY, tiltCos, tiltSin, viewDistance,
-                 kSideFacingMinusX);
+        painter.DrawQuad({c1.x, c1.y, kWallHeight}, {c0.x, c0.y, kWallHeight},
+                 {c0.x, c0.y, 0}, {c1.x, c1.y, 0}, kSideFacingMinusX);
       }
     }
     return;
   }
-  DrawQuad(mazeWidth, offsetX, mazeLength, {c0.x, c0.y, kWallHeight}, {c2.x, c2.y, kWallHeight}, {c2.x, c2.y, 0},
-           {c0.x, c0.y, 0}, scaleX, scaleY, tiltCos, tiltSin, viewDistance, shade);
-  DrawTriangle(mazeWidth, offsetX, mazeLength, {c0.x, c0.y, kWallHeight}, {c1.x, c1.y, kWallHeight},
-               {c2.x, c2.y, kWallHeight}, scaleX, scaleY, tiltCos, tiltSin, viewDistance, kTopShade);
+  painter.DrawQuad({c0.x, c0.y, kWallHeight}, {c2.x, c2.y, kWallHeight}, {c2.x, c2.y, 0},
+           {c0.x, c0.y, 0}, shade);
+  painter.DrawTriangle({c0.x, c0.y, kWallHeight}, {c1.x, c1.y, kWallHeight},
+               {c2.x, c2.y, kWallHeight}, kTopShade);
 }
 
 }  // namespace wendral

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/form.h"
+#include "app/form_probe.h"
 #include "platform/clock.h"
-#include "platform/fake_window.h"
+#include "support/fake_window.h"
 
 namespace wendral::testing {
 
@@ -27,6 +28,7 @@ class FormFixture : public ::testing::Test {
   float clock = 45123.4531f;
   FakeWindow window;
   frmWendral form{window};
+  FormProbe probe{form};
 };
 
 }  // namespace wendral::testing

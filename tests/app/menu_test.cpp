@@ -17,17 +17,18 @@ class MenuCommands : public SquareFixture {
   // A finished picture of a window-sized maze, one step walked, the exit reached.
   void WalkedMaze() {
     ShowAndDraw(400, 298);
-    const std::int16_t step = form.WalkGrid[1][2] != 0 ? vk::Right : vk::Down;
+    const std::int16_t step = probe.walk().WalkGrid[1][2] != 0 ? vk::Right : vk::Down;
     ASSERT_EQ(window.PressKey(step), 0);
     ASSERT_EQ(window.beeps, 0);
-    form.ExitReached = true;
+    probe.exitReached() = true;
     window.surface.Forget();
   }
   // Rooms marked on the trail (1) and backed out of (3).
   int TrailRooms() const {
     int n = 0;
-    for (int r = 0; r <= form.GridLastRow; ++r) {
-      for (int c = 0; c <= form.GridLastCol; ++c) n += form.WalkGrid[r][c] == 1 || form.WalkGrid[r][c] == 3;
+    const Grid& walked = form.GetWalk().WalkGrid;
+    for (int r = 0; r <= form.GetMaze().Layout.GridLastRow; ++r) {
+      for (int c = 0; c <= form.GetMaze().Layout.GridLastCol; ++c) n += walked[r][c] == 1 || walked[r][c] == 3;
     }
     return n;
   }
@@ -38,7 +39,7 @@ struct CommandCase {
   Menu menu;
   std::int16_t index;
   bool solutionShown, exitReached;
-  std::uint8_t runState;  // right after the command
+  CycleStage runState;  // right after the command
   bool mazeKept, trailKept;
 };
 
@@ -47,24 +48,24 @@ class CommandTable : public MenuCommands, public ::testing::WithParamInterface<C
 TEST_P(CommandTable, FlagsRunStateMazeAndTrail) {
   const CommandCase& c = GetParam();
   WalkedMaze();
-  const auto maze = PictureOf(form.Grid);
-  const auto trail = PictureOf(form.WalkGrid);
-  const std::string seed = form.SeedText;
+  const auto maze = PictureOf(probe.maze().Grid);
+  const auto trail = PictureOf(probe.walk().WalkGrid);
+  const std::string seed = probe.seedText();
 
   window.ClickMenu(c.menu, c.index);
-  EXPECT_EQ(form.SolutionShown, c.solutionShown);
-  EXPECT_EQ(form.ExitReached, c.exitReached);
-  EXPECT_EQ(form.RunState, c.runState);
+  EXPECT_EQ(probe.solutionShown(), c.solutionShown);
+  EXPECT_EQ(probe.exitReached(), c.exitReached);
+  EXPECT_EQ(probe.runState(), c.runState);
   window.RunTimer();
   if (c.mazeKept) {
-    EXPECT_EQ(PictureOf(form.Grid), maze);
-    EXPECT_EQ(form.SeedText, seed);
+    EXPECT_EQ(PictureOf(probe.maze().Grid), maze);
+    EXPECT_EQ(probe.seedText(), seed);
   } else {
-    EXPECT_NE(form.SeedText, seed);
-    EXPECT_FALSE(form.NewMazeNeeded) << "the next cycle laid out the new maze";
+    EXPECT_NE(probe.seedText(), seed);
+    EXPECT_FALSE(probe.newMazeNeeded()) << "the next cycle laid out the new maze";
   }
   if (c.trailKept) {
-    EXPECT_EQ(PictureOf(form.WalkGrid), trail);
+    EXPECT_EQ(PictureOf(probe.walk().WalkGrid), trail);
   } else {
     EXPECT_EQ(TrailRooms(), 1) << "only the start room";
   }
@@ -72,18 +73,18 @@ TEST_P(CommandTable, FlagsRunStateMazeAndTrail) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandTable,
-    ::testing::Values(CommandCase{"New", Menu::Action, item::New, false, false, run::StartOver, false, false},
-                      CommandCase{"Solve", Menu::Action, item::Solve, true, true, run::Idle, true, true},
-                      CommandCase{"Clear", Menu::Action, item::Clear, false, false, run::StartOver, true, false},
-                      CommandCase{"Hexagonal", Menu::Style, item::Hexagonal, false, false, run::StartOver, false,
+    ::testing::Values(CommandCase{"New", Menu::Action, item::New, false, false, CycleStage::StartOver, false, false},
+                      CommandCase{"Solve", Menu::Action, item::Solve, true, true, CycleStage::Idle, true, true},
+                      CommandCase{"Clear", Menu::Action, item::Clear, false, false, CycleStage::StartOver, true, false},
+                      CommandCase{"Hexagonal", Menu::Style, item::Hexagonal, false, false, CycleStage::StartOver, false,
                                   false},
-                      CommandCase{"SquareAgain", Menu::Style, item::Square, false, true, run::Idle, true, true},
-                      CommandCase{"About", Menu::Help, item::About, false, true, run::Idle, true, true}),
+                      CommandCase{"SquareAgain", Menu::Style, item::Square, false, true, CycleStage::Idle, true, true},
+                      CommandCase{"About", Menu::Help, item::About, false, true, CycleStage::Idle, true, true}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuCommands, SolveDrawsAtOnceAndStopsWalking) {
   WalkedMaze();
-  form.ExitReached = false;
+  probe.exitReached() = false;
   window.SetStatusText(text::kSquareInstruction);
   window.ClickMenu(Menu::Action, item::Solve);
   EXPECT_EQ(window.StatusText(), "");
@@ -91,7 +92,7 @@ TEST_F(MenuCommands, SolveDrawsAtOnceAndStopsWalking) {
   ASSERT_GE(first.size(), 2u);
   EXPECT_TRUE(std::all_of(first.begin(), first.end(), [&](const auto& l) { return l.rgb == Rgb(kShadeRed); }));
   EXPECT_EQ(first.front(), Expected(0.625, 0.125, 0.625, 0.625, kShadeRed));
-  EXPECT_EQ(first.back().to.y, At(0, form.MazeLength).y) << "the path ends at the near edge";
+  EXPECT_EQ(first.back().to.y, At(0, form.View().MazeLength).y) << "the path ends at the near edge";
   // Solve twice draws the same path twice.
   window.surface.Forget();
   window.ClickMenu(Menu::Action, item::Solve);
@@ -112,9 +113,9 @@ TEST_F(MenuCommands, ClearAfterTheExitLetsThePlayerWalkAgain) {
   EXPECT_TRUE(window.TimerArmed()) << "the repaint restarts the cycle";
   window.RunTimer();
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
-  EXPECT_EQ(form.PlayerRow, 1);
-  EXPECT_EQ(form.PlayerCol, 1);
-  const std::int16_t step = form.WalkGrid[1][2] != 0 ? vk::Right : vk::Down;
+  EXPECT_EQ(probe.walk().PlayerRow, 1);
+  EXPECT_EQ(probe.walk().PlayerCol, 1);
+  const std::int16_t step = probe.walk().WalkGrid[1][2] != 0 ? vk::Right : vk::Down;
   EXPECT_EQ(window.PressKey(step), 0);
   EXPECT_EQ(window.beeps, 0);
 }
@@ -122,11 +123,11 @@ TEST_F(MenuCommands, ClearAfterTheExitLetsThePlayerWalkAgain) {
 TEST_F(MenuCommands, ExitEndsTheProgramAtRestAndWhileDrawing) {
   WalkedMaze();
   window.ClickMenu(Menu::Action, item::Exit);
-  EXPECT_EQ(form.RunState, run::Closing);
+  EXPECT_EQ(probe.runState(), CycleStage::Closing);
   EXPECT_TRUE(window.ended);
-  EXPECT_TRUE(form.Grid.Empty());
-  EXPECT_TRUE(form.WalkGrid.Empty());
-  EXPECT_TRUE(form.PathStack.empty());
+  EXPECT_TRUE(probe.maze().Grid.Empty());
+  EXPECT_TRUE(probe.walk().WalkGrid.Empty());
+  EXPECT_TRUE(probe.maze().PathStack.empty());
   EXPECT_FALSE(window.TimerArmed());
 }
 
@@ -137,7 +138,7 @@ TEST_F(MenuCommands, ExitInsideAYieldStopsTheCycle) {
   window.FireTimer();
   window.PostToYield([&] { window.ClickMenu(Menu::Action, item::Exit); });
   window.FireTimer();
-  EXPECT_EQ(form.RunState, run::Closing);
+  EXPECT_EQ(probe.runState(), CycleStage::Closing);
   EXPECT_EQ(window.timerArmedAfterClose, 0);
   EXPECT_EQ(window.RunTimer(), 0);
 }
@@ -149,16 +150,16 @@ TEST_F(MenuCommands, StyleItemsMoveTheCheckMark) {
   window.ClickMenu(Menu::Style, item::Square);
   EXPECT_EQ(window.timerArms, arms) << "the same style again does nothing";
   EXPECT_EQ(window.clears, clears);
-  EXPECT_EQ(form.RunState, run::Idle);
+  EXPECT_EQ(probe.runState(), CycleStage::Idle);
   window.ClickMenu(Menu::Style, item::Hexagonal);
   EXPECT_TRUE(window.MenuChecked(Menu::Style, item::Hexagonal));
   EXPECT_FALSE(window.MenuChecked(Menu::Style, item::Square));
-  EXPECT_TRUE(form.NewMazeNeeded);
+  EXPECT_TRUE(probe.newMazeNeeded());
   window.ClickMenu(Menu::Style, item::Square);
   EXPECT_TRUE(window.MenuChecked(Menu::Style, item::Square));
   EXPECT_FALSE(window.MenuChecked(Menu::Style, item::Hexagonal));
   window.RunTimer();
-  EXPECT_FALSE(form.LaidOutHex);
+  EXPECT_EQ(form.MazeStyle(), RoomStyle::Square);
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
 }
 
@@ -168,16 +169,16 @@ TEST_F(MenuCommands, CommandsInAWindowThatIsTooSmall) {
   ASSERT_EQ(window.StatusText(), text::kTooSmall);
   window.ClickMenu(Menu::Action, item::New);
   EXPECT_EQ(window.StatusText(), text::kTooSmall);
-  EXPECT_EQ(form.RunState, run::Idle);
+  EXPECT_EQ(probe.runState(), CycleStage::Idle);
   window.ClickMenu(Menu::Style, item::Hexagonal);
   EXPECT_TRUE(window.MenuChecked(Menu::Style, item::Hexagonal)) << "the check mark moves all the same";
-  EXPECT_EQ(form.RunState, run::Idle);
+  EXPECT_EQ(probe.runState(), CycleStage::Idle);
   EXPECT_FALSE(window.TimerArmed());
   // Back to the square style before the window grows, so the next maze is a square one.
   window.ClickMenu(Menu::Style, item::Square);
   window.ResizeClient(400, 298);
   window.RunTimer();
-  EXPECT_EQ(form.RoomColumns, 15);
+  EXPECT_EQ(probe.maze().Layout.RoomColumns, 15);
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
 }
 
@@ -185,7 +186,7 @@ TEST_F(MenuCommands, SolveAndClearBeforeAnyMazeDoNothing) {
   Show(400, 20);
   form.mnuActionItem_Click(item::Solve);
   form.mnuActionItem_Click(item::Clear);
-  EXPECT_FALSE(form.SolutionShown);
+  EXPECT_FALSE(probe.solutionShown());
   EXPECT_EQ(window.surface.LineCount(), 0u);
   EXPECT_FALSE(window.TimerArmed());
 }

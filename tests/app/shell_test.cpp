@@ -26,12 +26,13 @@ TEST_P(PaletteDecision, FollowsTheDisplaysReport) {
   window.dc().planes = c.planes;
   window.dc().bitsPerPixel = c.bits;
   window.dc().numColors = c.colors;
-  frmWendral form(window);
-  form.InitShades();
-  EXPECT_EQ(form.UsePalette, c.usePalette);
-  EXPECT_EQ(form.GamePalette != 0, c.usePalette);
+  Shades shades;
+  shades.InitShades(window.Hdc());
+  EXPECT_EQ(shades.UsePalette, c.usePalette);
+  EXPECT_EQ(shades.GamePalette != 0, c.usePalette);
   EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), c.usePalette ? 1 : 0);
-  if (form.GamePalette != 0) DeleteObject(form.GamePalette);
+  shades.Release();
+  EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, PaletteDecision,
@@ -45,17 +46,17 @@ INSTANTIATE_TEST_SUITE_P(Displays, PaletteDecision,
 
 TEST(Shades, ColourOfAShadeWithAndWithoutThePalette) {
   FakeWindow window;
-  frmWendral form(window);
   window.dc().bitsPerPixel = 8;
   window.dc().numColors = 20;
-  form.InitShades();
-  ASSERT_TRUE(form.UsePalette);
-  EXPECT_EQ(form.ShadeColor(7), 16777223u);
-  DeleteObject(form.GamePalette);
+  Shades paletteShades;
+  paletteShades.InitShades(window.Hdc());
+  ASSERT_TRUE(paletteShades.UsePalette);
+  EXPECT_EQ(paletteShades.ShadeColor(7), 16777223u);
+  paletteShades.Release();
 
   FakeWindow rgbWindow;
-  frmWendral rgbForm(rgbWindow);
-  rgbForm.InitShades();
+  Shades rgbForm;
+  rgbForm.InitShades(rgbWindow.Hdc());
   ASSERT_FALSE(rgbForm.UsePalette);
   EXPECT_EQ(rgbForm.ShadeColor(7), RGB(137, 137, 137));
   EXPECT_EQ(rgbForm.ShadeColor(0), RGB(0, 0, 0));
@@ -83,16 +84,16 @@ TEST_F(FormFixture, StartsInSquareStyleWithSolveAndClearDisabled) {
   EXPECT_FALSE(window.MenuEnabled(Menu::Action, item::Solve));
   EXPECT_FALSE(window.MenuEnabled(Menu::Action, item::Clear));
   EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::New));
-  EXPECT_EQ(form.RunState, run::StartOver);
+  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
   EXPECT_FALSE(window.TimerArmed()) << "loading draws nothing and arms nothing";
 }
 
 TEST_F(FormFixture, FirstResizeTakesASeedAndThePaintArmsTheTimer) {
   Show();
-  EXPECT_TRUE(form.NewMazeNeeded);
-  EXPECT_TRUE(form.ViewDirty);
-  EXPECT_EQ(form.SeedText, " 45123.45");
-  EXPECT_TRUE(form.DrawPending);
+  EXPECT_TRUE(probe.newMazeNeeded());
+  EXPECT_TRUE(probe.viewDirty());
+  EXPECT_EQ(probe.seedText(), " 45123.45");
+  EXPECT_TRUE(probe.drawPending());
   EXPECT_TRUE(window.TimerArmed());
   EXPECT_EQ(window.timerArms, 1);
   // The controls follow the client area: 400 x 298 pixels.
@@ -106,82 +107,82 @@ TEST_F(FormFixture, ThreeStatusLinesHighIsJustLargeEnough) {
   window.SetStatusHeightTwipsForTest(285);  // 19 pixels
   Show(400, 57);
   EXPECT_NE(window.StatusText(), text::kTooSmall);
-  EXPECT_EQ(form.RunState, run::StartOver);
+  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
   window.ResizeClient(400, 56);
   EXPECT_EQ(window.StatusText(), text::kTooSmall);
-  EXPECT_EQ(form.RunState, run::Idle);
-  EXPECT_FALSE(form.DrawPending);
+  EXPECT_EQ(probe.runState(), CycleStage::Idle);
+  EXPECT_FALSE(probe.drawPending());
   EXPECT_FLOAT_EQ(window.StatusTopTwips(), 57 * 15 - 285) << "the controls stay where they were";
   // Narrow but tall is never too small.
   window.ResizeClient(1, 400);
-  EXPECT_EQ(form.RunState, run::StartOver);
-  EXPECT_TRUE(form.DrawPending);
+  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
+  EXPECT_TRUE(probe.drawPending());
 }
 
 TEST_F(FormFixture, MinimizeThenRestoreKeepsTheMazeAndFlags) {
   Show();
-  form.NewMazeNeeded = false;  // as after the cycle laid the maze out
-  form.MazeLaidOut = true;
-  form.ExitReached = true;
-  form.SolutionShown = true;
-  form.SeedText = " 1";
+  probe.newMazeNeeded() = false;  // as after the cycle laid the maze out
+  probe.SetLaidOut(true, RoomStyle::Square);
+  probe.exitReached() = true;
+  probe.solutionShown() = true;
+  probe.seedText() = " 1";
   window.Minimize();
-  EXPECT_EQ(form.RunState, run::Idle);
-  EXPECT_FALSE(form.DrawPending);
-  EXPECT_TRUE(form.WasMinimized);
+  EXPECT_EQ(probe.runState(), CycleStage::Idle);
+  EXPECT_FALSE(probe.drawPending());
+  EXPECT_TRUE(probe.wasMinimized());
   window.Restore();
-  EXPECT_FALSE(form.NewMazeNeeded);
-  EXPECT_TRUE(form.ExitReached);
-  EXPECT_TRUE(form.SolutionShown);
-  EXPECT_EQ(form.SeedText, " 1");
+  EXPECT_FALSE(probe.newMazeNeeded());
+  EXPECT_TRUE(probe.exitReached());
+  EXPECT_TRUE(probe.solutionShown());
+  EXPECT_EQ(probe.seedText(), " 1");
   EXPECT_TRUE(window.TimerArmed()) << "the restored window is drawn again";
   // A normal size change asks for a new maze and clears the flags.
   clock = 60.0f;
   window.ResizeClient(500, 400);
-  EXPECT_TRUE(form.NewMazeNeeded);
-  EXPECT_FALSE(form.ExitReached);
-  EXPECT_FALSE(form.SolutionShown);
-  EXPECT_EQ(form.SeedText, " 60");
+  EXPECT_TRUE(probe.newMazeNeeded());
+  EXPECT_FALSE(probe.exitReached());
+  EXPECT_FALSE(probe.solutionShown());
+  EXPECT_EQ(probe.seedText(), " 60");
 }
 
 TEST_F(FormFixture, TooSmallThenLargeAgainGivesANewMazeEvenAfterMinimizing) {
   Show();
-  form.NewMazeNeeded = false;
-  form.MazeLaidOut = true;
+  probe.newMazeNeeded() = false;
+  probe.SetLaidOut(true, RoomStyle::Square);
   window.Minimize();
   window.ResizeClient(400, 20);
-  EXPECT_FALSE(form.WasMinimized);
+  EXPECT_FALSE(probe.wasMinimized());
   window.ResizeClient(400, 298);
-  EXPECT_TRUE(form.NewMazeNeeded);
+  EXPECT_TRUE(probe.newMazeNeeded());
 }
 
 TEST_F(FormFixture, TiltBar) {
   Show();
   // While a cycle is pending, a change restarts it without arming the timer again.
-  form.RunState = run::Walls;
+  probe.runState() = CycleStage::Walls;
   window.SetScroll(30);
-  EXPECT_DOUBLE_EQ(form.TiltDegrees, 60.0);
-  EXPECT_EQ(form.RunState, run::StartOver);
+  EXPECT_DOUBLE_EQ(probe.tiltDegrees(), 60.0);
+  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
   EXPECT_EQ(window.timerArms, 1);
   // A drag while pending also restarts.
-  form.RunState = run::Walls;
+  probe.runState() = CycleStage::Walls;
   window.DragScroll(40);
-  EXPECT_DOUBLE_EQ(form.TiltDegrees, 50.0);
-  EXPECT_EQ(form.RunState, run::StartOver);
+  EXPECT_DOUBLE_EQ(probe.tiltDegrees(), 50.0);
+  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
 
   // Nothing pending: a drag changes nothing, the change at its end starts a cycle.
-  form.DrawPending = false;
-  form.RunState = run::Idle;
+  probe.drawPending() = false;
+  probe.runState() = CycleStage::Idle;
   window.SetTimerArmed(false);
   window.DragScroll(55);
-  EXPECT_DOUBLE_EQ(form.TiltDegrees, 50.0);
-  EXPECT_EQ(form.RunState, run::Idle);
+  EXPECT_DOUBLE_EQ(probe.tiltDegrees(), 50.0);
+  EXPECT_EQ(probe.runState(), CycleStage::Idle);
   EXPECT_FALSE(window.TimerArmed());
   window.SetScroll(55);
-  EXPECT_DOUBLE_EQ(form.TiltDegrees, 35.0);
-  EXPECT_EQ(form.RunState, run::StartOver);
+  EXPECT_DOUBLE_EQ(probe.tiltDegrees(), 35.0);
+  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
   EXPECT_TRUE(window.TimerArmed());
-  EXPECT_TRUE(form.DrawPending);
+  EXPECT_TRUE(probe.drawPending());
 }
 
 TEST_F(FormFixture, EveryPaintDisablesSolveAndClear) {
@@ -197,14 +198,14 @@ TEST_F(FormFixture, EveryPaintDisablesSolveAndClear) {
 TEST_F(FormFixture, UnloadStopsTheCycleAndReleasesThePalette) {
   window.dc().bitsPerPixel = 8;
   window.dc().numColors = 20;
-  form.InitShades();  // as on a palette display
+  probe.shades().InitShades(window.Hdc());  // as on a palette display
   ASSERT_EQ(LiveGdiObjects(GdiKind::Palette), 1);
   Show();
   window.Close();
   EXPECT_EQ(LiveGdiObjects(), 0);
-  EXPECT_EQ(form.RunState, run::Closing);
+  EXPECT_EQ(probe.runState(), CycleStage::Closing);
   EXPECT_FALSE(window.TimerArmed());
-  EXPECT_TRUE(form.Grid.Empty());
+  EXPECT_TRUE(probe.maze().Grid.Empty());
 }
 
 TEST_F(FormFixture, AboutShowsTitleNameCopyrightAndNotice) {

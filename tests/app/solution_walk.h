@@ -14,19 +14,19 @@ inline std::vector<int> SolutionDirections(const frmWendral& form, bool hex) {
   std::vector<int> directions;
   int r = hex ? 2 : 1, c = hex ? 3 : 1, fromR = -1, fromC = -1;
   const int count = hex ? 6 : 4;
-  while (directions.size() <= static_cast<std::size_t>(form.RoomCount)) {
+  while (directions.size() <= static_cast<std::size_t>(form.GetMaze().Layout.RoomCount)) {
     int next = -1;
     for (int d = 0; d < count && next < 0; ++d) {
       const int dr = hex ? kHex[d][0] : kSquare[d][0], dc = hex ? kHex[d][1] : kSquare[d][1];
       const int wr = r + dr, wc = c + dc;
-      if (wr <= 0 || wr > form.GridLastRow || wc < 0 || wc > form.GridLastCol) continue;
-      if (form.Grid[wr][wc] != 1 || (r + 2 * dr == fromR && c + 2 * dc == fromC)) continue;
+      if (wr <= 0 || wr > form.GetMaze().Layout.GridLastRow || wc < 0 || wc > form.GetMaze().Layout.GridLastCol) continue;
+      if (form.GetMaze().Grid[wr][wc] != 1 || (r + 2 * dr == fromR && c + 2 * dc == fromC)) continue;
       next = d;
     }
     if (next < 0) return {};  // no path
     directions.push_back(next);
     const int dr = hex ? kHex[next][0] : kSquare[next][0], dc = hex ? kHex[next][1] : kSquare[next][1];
-    if (r + dr == form.GridLastRow) return directions;  // through the exit
+    if (r + dr == form.GetMaze().Layout.GridLastRow) return directions;  // through the exit
     fromR = r, fromC = c, r += 2 * dr, c += 2 * dc;
   }
   return {};

@@ -30,7 +30,7 @@ TEST(FullSession, BothStylesWalkSolveClearNewResizeClose) {
   window->Attach(&form);
   auto pictureDone = [&](const char* status) {
     return WaitFor([&] {
-      return form.RunState == run::Idle && !form.DrawPending && window->StatusTextForTest() == status;
+      return form.RunState() == CycleStage::Idle && !form.DrawPending() && window->StatusTextForTest() == status;
     }, 120000);
   };
   auto choose = [&](Menu menu, int index) {
@@ -52,7 +52,7 @@ TEST(FullSession, BothStylesWalkSolveClearNewResizeClose) {
   ASSERT_TRUE(pictureDone(text::kSquareInstruction));
   walkOut(false);
   choose(Menu::Action, item::Solve);
-  EXPECT_TRUE(form.SolutionShown);
+  EXPECT_TRUE(form.SolutionShown());
   choose(Menu::Action, item::Clear);
   ASSERT_TRUE(pictureDone(text::kSquareInstruction));
   choose(Menu::Action, item::New);
@@ -67,8 +67,8 @@ TEST(FullSession, BothStylesWalkSolveClearNewResizeClose) {
   choose(Menu::Style, item::Square);
   ASSERT_TRUE(pictureDone(text::kSquareInstruction));
   window->close();
-  EXPECT_EQ(form.RunState, run::Closing);
-  EXPECT_TRUE(form.Grid.Empty());
+  EXPECT_EQ(form.RunState(), CycleStage::Closing);
+  EXPECT_TRUE(form.GetMaze().Grid.Empty());
   EXPECT_EQ(LiveGdiObjects(GdiKind::Brush) + LiveGdiObjects(GdiKind::Pen) + LiveGdiObjects(GdiKind::Region), 0);
 }
 

@@ -50,45 +50,45 @@ TEST(HexEndToEnd, DrawWalkSolveAndGoBackToSquareRooms) {
   window.Attach(&form);
   window.show();
   window.resize(640, 480);
-  auto idle = [&] { return form.RunState == run::Idle && !form.DrawPending; };
+  auto idle = [&] { return form.RunState() == CycleStage::Idle && !form.DrawPending(); };
   ASSERT_TRUE(WaitFor(idle));
 
   SendKey(window, Qt::Key_H, Qt::ControlModifier);
   ASSERT_TRUE(WaitFor([&] { return idle() && window.StatusTextForTest() == text::kHexInstruction; }));
   EXPECT_TRUE(window.MenuAction(Menu::Style, item::Hexagonal)->isChecked());
   EXPECT_FALSE(window.MenuAction(Menu::Style, item::Square)->isChecked());
-  EXPECT_EQ(form.GridLastCol, (form.RoomColumns / 2) * 8 + 6);
-  EXPECT_EQ(form.GridLastRow, form.RoomRows * 4);
+  EXPECT_EQ(form.GetMaze().Layout.GridLastCol, (form.GetMaze().Layout.RoomColumns / 2) * 8 + 6);
+  EXPECT_EQ(form.GetMaze().Layout.GridLastRow, form.GetMaze().Layout.RoomRows * 4);
   // Floor, wall tops and the green entrance segment are in the picture; nothing red yet.
   const QImage drawn = window.Picture();
-  EXPECT_GT(PixelsOf(drawn, ToQColor(form.ShadeColors[6])), 1000);
-  EXPECT_GT(PixelsOf(drawn, ToQColor(form.ShadeColors[12])), 1000);
-  EXPECT_GT(PixelsOf(drawn, ToQColor(form.ShadeColors[kShadeGreen])), 0);
-  EXPECT_EQ(PixelsOf(drawn, ToQColor(form.ShadeColors[kShadeRed])), 0);
+  EXPECT_GT(PixelsOf(drawn, ToQColor(form.GetShades().ShadeColors[6])), 1000);
+  EXPECT_GT(PixelsOf(drawn, ToQColor(form.GetShades().ShadeColors[12])), 1000);
+  EXPECT_GT(PixelsOf(drawn, ToQColor(form.GetShades().ShadeColors[kShadeGreen])), 0);
+  EXPECT_EQ(PixelsOf(drawn, ToQColor(form.GetShades().ShadeColors[kShadeRed])), 0);
 
   // Walk the solution, every other step on the keypad.
-  const std::vector<std::int16_t> keys = HexSolutionKeys(form.Grid);
+  const std::vector<std::int16_t> keys = HexSolutionKeys(form.GetMaze().Grid);
   ASSERT_FALSE(keys.empty());
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const bool keypad = i % 2 == 1;
     SendKey(window, QtKeyOf(keys[i], keypad), keypad ? Qt::KeypadModifier : Qt::NoModifier);
   }
   ASSERT_TRUE(WaitFor([&] { return window.StatusTextForTest() == text::kCongratulations; }));
-  EXPECT_TRUE(form.ExitReached);
+  EXPECT_TRUE(form.ExitReached());
 
   SendKey(window, Qt::Key_S, Qt::ControlModifier);
-  ASSERT_TRUE(WaitFor([&] { return PixelsOf(window.Picture(), ToQColor(form.ShadeColors[kShadeRed])) > 50; }));
-  EXPECT_TRUE(form.SolutionShown);
+  ASSERT_TRUE(WaitFor([&] { return PixelsOf(window.Picture(), ToQColor(form.GetShades().ShadeColors[kShadeRed])) > 50; }));
+  EXPECT_TRUE(form.SolutionShown());
   EXPECT_EQ(window.StatusTextForTest(), "");
 
-  const std::string hexSeed = form.SeedText;
+  const std::string hexSeed = form.SeedText();
   SendKey(window, Qt::Key_Q, Qt::ControlModifier);
   ASSERT_TRUE(WaitFor([&] { return idle() && window.StatusTextForTest() == text::kSquareInstruction; }));
   EXPECT_TRUE(window.MenuAction(Menu::Style, item::Square)->isChecked());
-  EXPECT_EQ(form.GridLastCol, 2 * form.RoomColumns);
-  EXPECT_FALSE(form.SolutionShown);
-  EXPECT_FALSE(form.ExitReached);
-  EXPECT_EQ(PixelsOf(window.Picture(), ToQColor(form.ShadeColors[kShadeRed])), 0);
+  EXPECT_EQ(form.GetMaze().Layout.GridLastCol, 2 * form.GetMaze().Layout.RoomColumns);
+  EXPECT_FALSE(form.SolutionShown());
+  EXPECT_FALSE(form.ExitReached());
+  EXPECT_EQ(PixelsOf(window.Picture(), ToQColor(form.GetShades().ShadeColors[kShadeRed])), 0);
   window.close();
 }
 

@@ -22,18 +22,18 @@ TEST(ShellEndToEnd, WindowStartsResizesAndRunsItsCycle) {
   EXPECT_TRUE(window.MenuAction(Menu::Style, item::Square)->isChecked());
   EXPECT_FALSE(window.MenuAction(Menu::Action, item::Solve)->isEnabled());
   window.show();
-  ASSERT_TRUE(WaitFor([&] { return !form.SeedText.empty(); })) << "the first resize takes a seed";
-  EXPECT_TRUE(form.DrawPending);
+  ASSERT_TRUE(WaitFor([&] { return !form.SeedText().empty(); })) << "the first resize takes a seed";
+  EXPECT_TRUE(form.DrawPending());
   // The cycle runs to its end through the timer.
-  ASSERT_TRUE(WaitFor([&] { return form.RunState == run::Idle && !form.DrawPending; }));
+  ASSERT_TRUE(WaitFor([&] { return form.RunState() == CycleStage::Idle && !form.DrawPending(); }));
   EXPECT_TRUE(window.MenuAction(Menu::Action, item::Solve)->isEnabled());
 
   window.resize(640, 480);
-  ASSERT_TRUE(WaitFor([&] { return form.RunState == run::Idle && !form.DrawPending; }));
+  ASSERT_TRUE(WaitFor([&] { return form.RunState() == CycleStage::Idle && !form.DrawPending(); }));
   EXPECT_EQ(window.Picture().width(), window.ClientWidthPixels());
   EXPECT_EQ(window.Picture().height(), window.ClientHeightPixels());
   window.close();
-  EXPECT_EQ(form.RunState, run::Closing);
+  EXPECT_EQ(form.RunState(), CycleStage::Closing);
   EXPECT_FALSE(window.TimerArmedForTest());
 }
 

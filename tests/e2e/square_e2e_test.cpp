@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/form.h"
+#include "app/form_probe.h"
 #include "e2e/qt_app.h"
 #include "platform/qt/qt_window.h"
 
@@ -32,7 +33,7 @@ class SquareGame : public ::testing::Test {
     form.reset();
   }
 
-  bool CycleDone() const { return form->RunState == run::Idle && !form->DrawPending; }
+  bool CycleDone() const { return form->RunState() == CycleStage::Idle && !form->DrawPending(); }
   bool WaitForPicture() {
     return WaitFor([&] { return CycleDone() && window->StatusTextForTest() == text::kSquareInstruction; });
   }
@@ -63,14 +64,14 @@ class SquareGame : public ::testing::Test {
     static const int kKeys[4] = {Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up};
     static const int kStepX[4] = {-1, 0, 1, 0};
     static const int kStepY[4] = {0, 1, 0, -1};
-    const Grid& grid = form->Grid;
+    const Grid& grid = form->GetMaze().Grid;
     std::vector<int> keys;
     int row = 1, col = 1, prevRow = -1, prevCol = 1;
-    while (row < form->GridLastRow && keys.size() <= static_cast<std::size_t>(form->RoomCount)) {
+    while (row < form->GetMaze().Layout.GridLastRow && keys.size() <= static_cast<std::size_t>(form->GetMaze().Layout.RoomCount)) {
       int next = -1;
       for (int i = 0; i < 4 && next < 0; ++i) {
         const int r = row + kStepY[i], c = col + kStepX[i];
-        if (r < 0 || c < 0 || c > form->GridLastCol || grid[r][c] != kCellPath) continue;
+        if (r < 0 || c < 0 || c > form->GetMaze().Layout.GridLastCol || grid[r][c] != kCellPath) continue;
         if (row + 2 * kStepY[i] == prevRow && col + 2 * kStepX[i] == prevCol) continue;
         next = i;
       }
@@ -92,13 +93,13 @@ TEST_F(SquareGame, BuildWalkTheSolutionToTheExit) {
   window->show();
   ASSERT_TRUE(WaitForPicture());
   EXPECT_TRUE(window->MenuAction(Menu::Action, item::Solve)->isEnabled());
-  EXPECT_EQ(form->RoomColumns, static_cast<int>((window->ClientWidthPixels() * 15 - 252) / 360.0 - 0.25));
+  EXPECT_EQ(form->GetMaze().Layout.RoomColumns, static_cast<int>((window->ClientWidthPixels() * 15 - 252) / 360.0 - 0.25));
   EXPECT_GT(PixelsOf(qRgb(118, 118, 118)), 0) << "the floor is painted";
   const std::vector<int> keys = SolutionKeys();
   ASSERT_FALSE(keys.empty());
   ASSERT_EQ(keys.back(), Qt::Key_Down) << "the solution leaves downwards through the exit";
   for (int key : keys) Press(key);
-  EXPECT_TRUE(form->ExitReached);
+  EXPECT_TRUE(form->ExitReached());
   EXPECT_EQ(window->StatusTextForTest(), text::kCongratulations);
   EXPECT_GT(PixelsOf(qRgb(0, 255, 0)), 0) << "the trail is drawn";
   // A repaint draws the picture again and keeps the congratulations.
@@ -112,7 +113,7 @@ TEST_F(SquareGame, SolvePaintsRedAndClearRemovesIt) {
   ASSERT_TRUE(WaitForPicture());
   EXPECT_EQ(PixelsOf(qRgb(255, 0, 0)), 0);
   Choose(Menu::Action, item::Solve);
-  EXPECT_TRUE(form->SolutionShown);
+  EXPECT_TRUE(form->SolutionShown());
   EXPECT_GT(PixelsOf(qRgb(255, 0, 0)), 0);
   EXPECT_EQ(window->StatusTextForTest(), "");
   Choose(Menu::Action, item::Clear);
@@ -122,19 +123,19 @@ TEST_F(SquareGame, SolvePaintsRedAndClearRemovesIt) {
 
 TEST_F(SquareGame, ResizeDuringTheBuildStartsOverWithANewMaze) {
   window->show();
-  ASSERT_TRUE(WaitFor([&] { return form->RunState == run::Walls && form->DrawRow >= 4; }));
-  const int columns = form->RoomColumns;
+  ASSERT_TRUE(WaitFor([&] { return form->RunState() == CycleStage::Walls && FormProbe(*form).square().DrawRow >= 4; }));
+  const int columns = form->GetMaze().Layout.RoomColumns;
   window->resize(window->width() + 300, window->height() + 100);
   ASSERT_TRUE(WaitForPicture());
-  EXPECT_GT(form->RoomColumns, columns);
-  EXPECT_EQ(form->GridLastCol, 2 * form->RoomColumns);
+  EXPECT_GT(form->GetMaze().Layout.RoomColumns, columns);
+  EXPECT_EQ(form->GetMaze().Layout.GridLastCol, 2 * form->GetMaze().Layout.RoomColumns);
   EXPECT_EQ(window->Picture().width(), window->ClientWidthPixels());
   // Walking works in the new maze.
   const std::vector<int> keys = SolutionKeys();
   ASSERT_FALSE(keys.empty());
   Press(keys.front());
-  EXPECT_EQ(form->WalkGrid[form->PlayerRow][form->PlayerCol], 1);
-  EXPECT_FALSE(form->PlayerRow == 1 && form->PlayerCol == 1);
+  EXPECT_EQ(form->GetWalk().WalkGrid[form->GetWalk().PlayerRow][form->GetWalk().PlayerCol], 1);
+  EXPECT_FALSE(form->GetWalk().PlayerRow == 1 && form->GetWalk().PlayerCol == 1);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 #include "app/form.h"
 #include "platform/clock.h"
-#include "platform/fake_window.h"
+#include "support/fake_window.h"
 
 namespace wendral {
 namespace {
@@ -107,8 +107,8 @@ Event RandomEvent(std::mt19937& rng) {
 // Which events arrived inside a yield of which stage of which driver: kind x style x RunState.
 struct Coverage {
   bool hit[10][2][7] = {};
-  void Note(Kind kind, bool hex, std::uint8_t stage) {
-    if (stage < 7) hit[static_cast<int>(kind)][hex ? 1 : 0][stage] = true;
+  void Note(Kind kind, bool hex, CycleStage stage) {
+    hit[static_cast<int>(kind)][hex ? 1 : 0][static_cast<int>(stage)] = true;
   }
   // The (kind, style, stage) triples of the drivers' stages that no event reached.
   std::vector<std::string> Missing() const {
@@ -161,7 +161,7 @@ class Session {
     SetClockSource({});
     SetGdiRefusal({});
     window_.Close();
-    if (form_.GamePalette != 0) DeleteObject(form_.GamePalette);
+    if (form_.GetShades().GamePalette != 0) DeleteObject(form_.GetShades().GamePalette);
   }
 
   // Runs the events; the first broken invariant, or nothing.
@@ -170,7 +170,7 @@ class Session {
       const Event e = events[i];
       if (e.inYield) {
         window_.PostToYield([this, e] {
-          if (coverage_ != nullptr) coverage_->Note(e.kind, form_.LaidOutHex, stageAtYield_);
+          if (coverage_ != nullptr) coverage_->Note(e.kind, (form_.MazeStyle() == RoomStyle::Hex), stageAtYield_);
           Apply(e);
         });
       } else {
@@ -191,7 +191,7 @@ class Session {
       case Kind::Restore: window_.Restore(); break;
       case Kind::Paint: window_.Paint(); break;
       case Kind::Timer:
-        stageRunning_ = form_.RunState;  // the stage this timer event runs
+        stageRunning_ = form_.RunState();  // the stage this timer event runs
         window_.FireTimer();
         break;
       case Kind::Tilt: window_.SetScroll(static_cast<std::int16_t>(e.a)); break;
@@ -200,9 +200,9 @@ class Session {
       case Kind::Key: {
         // A maze that cannot be played (none yet, another style, a new one pending) is not walked.
         const bool playable = form_.MazePlayable();
-        const int row = form_.PlayerRow, col = form_.PlayerCol;
+        const int row = form_.GetWalk().PlayerRow, col = form_.GetWalk().PlayerCol;
         window_.PressKey(static_cast<std::int16_t>(e.a), 0);
-        if (!playable && (row != form_.PlayerRow || col != form_.PlayerCol) && !failure_) {
+        if (!playable && (row != form_.GetWalk().PlayerRow || col != form_.GetWalk().PlayerCol) && !failure_) {
           failure_ = "a key moved the player in a maze that cannot be played";
         }
         break;
@@ -212,7 +212,7 @@ class Session {
   }
 
   std::optional<std::string> CheckAtYield() {
-    if (form_.RunState > run::Closing) return "RunState out of range during a yield";
+    if (form_.RunState() > CycleStage::Closing) return "RunState out of range during a yield";
     if (LiveGdiObjects(GdiKind::Brush) + LiveGdiObjects(GdiKind::Pen) + LiveGdiObjects(GdiKind::Region) != 0) {
       return "a drawing object is alive across a yield";
     }
@@ -223,32 +223,32 @@ class Session {
     if (window_.paletteOpenAtYield != 0) return "the palette stayed selected across a yield";
     if (window_.timerArmedAfterClose != 0) return "the timer was armed after closing";
     if (window_.closed) return std::nullopt;
-    if (form_.RunState > run::Closing) return "RunState out of range";
+    if (form_.RunState() > CycleStage::Closing) return "RunState out of range";
     const bool hex = window_.MenuChecked(Menu::Style, item::Hexagonal);
     const bool square = window_.MenuChecked(Menu::Style, item::Square);
     if (hex == square) return "not exactly one style item checked";
     const bool solve = window_.MenuEnabled(Menu::Action, item::Solve);
     const bool clear = window_.MenuEnabled(Menu::Action, item::Clear);
     if (solve != clear) return "Solve and Clear disagree";
-    if (solve && (form_.DrawPending || form_.RunState < run::Idle)) {
+    if (solve && (form_.DrawPending() || PictureInProgress(form_.RunState()))) {
       return "Solve enabled while a cycle is unfinished";
     }
     if (LiveGdiObjects(GdiKind::Brush) != 0 || LiveGdiObjects(GdiKind::Pen) != 0 ||
         LiveGdiObjects(GdiKind::Region) != 0) {
       return "a brush, pen or region is still alive";
     }
-    if (LiveGdiObjects(GdiKind::Palette) != (form_.UsePalette ? 1 : 0)) return "an extra palette is alive";
+    if (LiveGdiObjects(GdiKind::Palette) != (form_.GetShades().UsePalette ? 1 : 0)) return "an extra palette is alive";
     if (window_.dc().pen != 0) return "a pen stayed selected";
-    if (form_.MazeLaidOut) {
+    if (form_.MazeLaidOut()) {
       if (auto f = CheckGrids()) return f;
     }
     return std::nullopt;
   }
 
   std::optional<std::string> CheckGrids() {
-    const MazeGrid& grid = form_.Grid;
-    const MazeGrid& walk = form_.WalkGrid;
-    const int lastRow = form_.GridLastRow, lastCol = form_.GridLastCol;
+    const Grid& grid = form_.GetMaze().Grid;
+    const Grid& walk = form_.GetWalk().WalkGrid;
+    const int lastRow = form_.GetMaze().Layout.GridLastRow, lastCol = form_.GetMaze().Layout.GridLastCol;
     if (grid.LastRow() != lastRow || grid.LastCol() != lastCol) return "Grid does not have its bounds";
     if (walk.LastRow() != lastRow || walk.LastCol() != lastCol) return "WalkGrid does not have the bounds of Grid";
     // The square layout puts its entrance at column 1; the hexagonal pattern has 2 there.
@@ -270,8 +270,8 @@ class Session {
     }
     // The player's room is on the trail, unless the exit was reached or the walk belongs to a maze that
     // is about to be replaced.
-    if (!form_.ExitReached && form_.MazePlayable()) {
-      const int pr = form_.PlayerRow, pc = form_.PlayerCol;
+    if (!form_.ExitReached() && form_.MazePlayable()) {
+      const int pr = form_.GetWalk().PlayerRow, pc = form_.GetWalk().PlayerCol;
       if (pr < 0 || pr > lastRow || pc < 0 || pc > lastCol || walk[pr][pc] != 1) {
         return "the player's room is not on the trail";
       }
@@ -282,8 +282,8 @@ class Session {
   // The cells of Grid marked 1 form one path from the entrance to the exit: the entrance, k rooms,
   // the k - 1 openings between them and the exit, 2k + 1 cells in all.
   std::optional<std::string> CheckSolutionPath(bool squareMaze) {
-    const MazeGrid& grid = form_.Grid;
-    const int lastRow = form_.GridLastRow, lastCol = form_.GridLastCol;
+    const Grid& grid = form_.GetMaze().Grid;
+    const int lastRow = form_.GetMaze().Layout.GridLastRow, lastCol = form_.GetMaze().Layout.GridLastCol;
     static const int kSquare[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};                   // row, column
     static const int kHex[6][2] = {{-1, -2}, {1, -2}, {-2, 0}, {2, 0}, {-1, 2}, {1, 2}};  // row, column
     int marked = 0;
@@ -320,8 +320,8 @@ class Session {
 
   Coverage* coverage_ = nullptr;
   std::mt19937 refusals_{7};
-  std::uint8_t stageRunning_ = run::Idle;
-  std::uint8_t stageAtYield_ = run::Idle;
+  CycleStage stageRunning_ = CycleStage::Idle;
+  CycleStage stageAtYield_ = CycleStage::Idle;
   float seconds_ = 45000.0f;
   FakeWindow window_;
   frmWendral form_{window_};

@@ -84,8 +84,8 @@ QImage WindowPicture(const Case& c) {
     WaitFor(sized, 2000);
   }
   if (!sized()) return {};
-  if (!WaitFor([&] { return form.RunState == run::Idle && !form.DrawPending; })) return {};
-  EXPECT_EQ(form.TiltDegrees, c.tilt);
+  if (!WaitFor([&] { return probe.runState() == CycleStage::Idle && !probe.drawPending(); })) return {};
+  EXPECT_EQ(probe.tiltDegrees(), c.tilt);
   if (c.solution) window.MenuAction(Menu::Action, item::Solve)->trigger();
   QApplication::processEvents();
   QImage picture = window.Picture().copy(0, 0, c.width, c.height);

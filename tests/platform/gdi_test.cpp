@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi.h"
-#include "platform/recording_surface.h"
+#include "support/recording_surface.h"
 
 namespace wendral {
 namespace {

@@ -63,13 +63,12 @@ class HexFixture : public FormFixture {
   void DrawHex(int widthPx = 400, int heightPx = 298) {
     ShowHex(widthPx, heightPx);
     window.RunTimer();
-    ASSERT_EQ(form.RunState, run::Idle);
+    ASSERT_EQ(probe.runState(), CycleStage::Idle);
   }
 
   // The pixel of a maze point under the form's current view.
   WindowPoint Pixel(double x, double y, double z) {
-    return form.ProjectPoint(x, y, z, form.ScaleX, form.ScaleY, form.TiltCos, form.TiltSin, form.ViewDistance,
-                             form.MazeWidth, form.OffsetX, form.MazeLength);
+    return form.ProjectPoint({x, y, z});
   }
 };
 

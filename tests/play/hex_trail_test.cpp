@@ -26,10 +26,10 @@ class HexTrailTest : public HexFixture {
   // then cleared so that each test marks its own cells.
   void SetUp() override {
     DrawHex(120, 80);
-    ASSERT_EQ(form.GridLastCol, 14);
-    ASSERT_EQ(form.GridLastRow, 8);
-    Fill(form.Grid, kCellSolid);
-    Fill(form.WalkGrid, 0);
+    ASSERT_EQ(probe.maze().Layout.GridLastCol, 14);
+    ASSERT_EQ(probe.maze().Layout.GridLastRow, 8);
+    Fill(probe.maze().Grid, kCellSolid);
+    Fill(probe.walk().WalkGrid, 0);
   }
   void Fill(Grid& grid, Byte code) {
     for (int r = 0; r <= grid.LastRow(); ++r) {
@@ -41,13 +41,11 @@ class HexTrailTest : public HexFixture {
   }
   void DrawTrail() {
     window.surface.Forget();
-    form.DrawHexTrail(form.GridLastCol, form.GridLastRow, form.WalkGrid, form.MazeWidth, form.OffsetX,
-                      form.MazeLength, form.TiltCos, form.TiltSin, form.ScaleX, form.ScaleY, form.ViewDistance);
+    probe.hex().DrawTrail(probe.MakePainter(), probe.maze().Layout, probe.walk().WalkGrid, probe.exitReached());
   }
   void DrawSolution() {
     window.surface.Forget();
-    form.DrawHexSolution(form.GridLastRow, form.Grid, form.MazeWidth, form.OffsetX, form.MazeLength, form.TiltCos,
-                         form.TiltSin, form.ScaleX, form.ScaleY, form.ViewDistance);
+    probe.hex().DrawSolution(probe.MakePainter(), probe.maze());
   }
   void ExpectLines(const std::vector<Segment>& expected) {
     const std::vector<PaintOp> lines = window.surface.Lines();
@@ -57,7 +55,7 @@ class HexTrailTest : public HexFixture {
       const Segment& e = expected[i];
       EXPECT_EQ(lines[i].points[0], Pixel(e.x1, e.y1, 2.0));
       EXPECT_EQ(lines[i].points[1], Pixel(e.x2, e.y2, 2.0));
-      EXPECT_EQ(lines[i].rgb, form.ShadeColors[static_cast<std::size_t>(e.shade)]);
+      EXPECT_EQ(lines[i].rgb, probe.shades().ShadeColors[static_cast<std::size_t>(e.shade)]);
     }
   }
 };
@@ -70,7 +68,7 @@ void MarkFiveRoomTrail(Grid& walk) {
 }
 
 TEST_F(HexTrailTest, RoomsAreVisitedInPassesAndDrawTheirHalfSegments) {
-  MarkFiveRoomTrail(form.WalkGrid);
+  MarkFiveRoomTrail(probe.walk().WalkGrid);
   const int g = kShadeGreen;
   // In visiting order: (2,3), (2,11), (4,7), (6,3), (6,11); at each room the directions up-left,
   // down-left, up, down, up-right, down-right.
@@ -89,11 +87,11 @@ TEST_F(HexTrailTest, RoomsAreVisitedInPassesAndDrawTheirHalfSegments) {
   ExpectLines(expected);
 
   // Once the exit is reached the trail ends half a room below the last room, 0.25 short of the near edge.
-  form.ExitReached = true;
+  probe.exitReached() = true;
   expected.push_back({4.0, 1.5 * s, 4.0, 2 * s, g});
   DrawTrail();
   ExpectLines(expected);
-  EXPECT_NEAR(2 * s, form.MazeLength - 0.25, 1e-12);
+  EXPECT_NEAR(2 * s, form.View().MazeLength - 0.25, 1e-12);
 }
 
 TEST_F(HexTrailTest, SegmentsTouchingABackedOutRoomAreYellow) {
@@ -108,29 +106,29 @@ TEST_F(HexTrailTest, SegmentsTouchingABackedOutRoomAreYellow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "room " << c.backedOut.first << "," << c.backedOut.second);
-    Fill(form.WalkGrid, 0);
-    MarkFiveRoomTrail(form.WalkGrid);
-    form.WalkGrid[c.backedOut.first][c.backedOut.second] = 3;
+    Fill(probe.walk().WalkGrid, 0);
+    MarkFiveRoomTrail(probe.walk().WalkGrid);
+    probe.walk().WalkGrid[c.backedOut.first][c.backedOut.second] = 3;
     DrawTrail();
     const auto lines = window.surface.Lines();
     ASSERT_EQ(lines.size(), 9u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const bool yellow = std::find(c.yellowLines.begin(), c.yellowLines.end(), i) != c.yellowLines.end();
-      EXPECT_EQ(lines[i].rgb, form.ShadeColors[yellow ? kShadeYellow : kShadeGreen]) << "line " << i;
+      EXPECT_EQ(lines[i].rgb, probe.shades().ShadeColors[yellow ? kShadeYellow : kShadeGreen]) << "line " << i;
     }
   }
 }
 
 TEST_F(HexTrailTest, StraightHalvesAndRoomsNotWalked) {
   // Only the start room on the trail: the entrance segment alone, even with open walls around.
-  form.WalkGrid[2][3] = 1;
-  Mark(form.WalkGrid, {{0, 3}, {4, 3}, {3, 5}}, 2);
-  form.WalkGrid[4][7] = 2;  // open but never walked
+  probe.walk().WalkGrid[2][3] = 1;
+  Mark(probe.walk().WalkGrid, {{0, 3}, {4, 3}, {3, 5}}, 2);
+  probe.walk().WalkGrid[4][7] = 2;  // open but never walked
   DrawTrail();
   ExpectLines({{1.0, 0.0, 1.0, s / 2, kShadeGreen}});
 
   // Down from the start room and up from the room below meet halfway.
-  form.WalkGrid[6][3] = 1;
+  probe.walk().WalkGrid[6][3] = 1;
   DrawTrail();
   ExpectLines({{1.0, 0.0, 1.0, s / 2, kShadeGreen},
                {1.0, s / 2, 1.0, s, kShadeGreen},
@@ -163,13 +161,12 @@ TEST_F(HexTrailTest, SolutionFollowsTheMarkedCellsToTheNearEdge) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Fill(form.Grid, kCellSolid);
-    for (auto [r, col] : c.path) form.Grid[r][col] = kCellPath;
+    Fill(probe.maze().Grid, kCellSolid);
+    for (auto [r, col] : c.path) probe.maze().Grid[r][col] = kCellPath;
     DrawSolution();
     ExpectLines(c.lines);
-    EXPECT_EQ(form.PenShade, kShadeRed);
   }
-  EXPECT_NEAR(length, form.MazeLength, 1e-12);
+  EXPECT_NEAR(length, form.View().MazeLength, 1e-12);
 }
 
 TEST_F(HexTrailTest, GridsWithoutAProperPathStopTheSolution) {
@@ -187,24 +184,24 @@ TEST_F(HexTrailTest, GridsWithoutAProperPathStopTheSolution) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Fill(form.Grid, kCellSolid);
-    for (auto [r, col] : c.marked) form.Grid[r][col] = kCellPath;
+    Fill(probe.maze().Grid, kCellSolid);
+    for (auto [r, col] : c.marked) probe.maze().Grid[r][col] = kCellPath;
     DrawSolution();
     EXPECT_GE(window.surface.LineCount(), 1u);
     EXPECT_LE(window.surface.LineCount(), c.maxLines);
   }
   // A released grid: the entrance segment and nothing read.
-  form.Grid.Release();
+  probe.maze().Grid.Release();
   DrawSolution();
   EXPECT_EQ(window.surface.LineCount(), 1u);
 }
 
 TEST_F(HexTrailTest, ATrailGridSmallerThanItsBoundsIsReadOnlyInsideItself) {
-  form.WalkGrid.Resize(4, 6);
-  Fill(form.WalkGrid, 1);
+  probe.walk().WalkGrid.Resize(4, 6);
+  Fill(probe.walk().WalkGrid, 1);
   DrawTrail();
   EXPECT_GT(window.surface.LineCount(), 0u);
-  form.WalkGrid.Release();
+  probe.walk().WalkGrid.Release();
   DrawTrail();
   EXPECT_EQ(window.surface.LineCount(), 0u);
 }

@@ -20,15 +20,15 @@ class HexWalkingTest : public HexFixture {
  protected:
   void SetUp() override { DrawHex(); }  // 9 by 5 rooms
   void OpenEverything() {
-    for (int r = 0; r <= form.GridLastRow; ++r) {
-      for (int c = 0; c <= form.GridLastCol; ++c) form.WalkGrid[r][c] = 2;
+    for (int r = 0; r <= probe.maze().Layout.GridLastRow; ++r) {
+      for (int c = 0; c <= probe.maze().Layout.GridLastCol; ++c) probe.walk().WalkGrid[r][c] = 2;
     }
   }
   void PutPlayer(int row, int col) {
-    form.PlayerRow = static_cast<std::int16_t>(row);
-    form.PlayerCol = static_cast<std::int16_t>(col);
-    form.PlayerX = 1.0 + 1.5 * (col - 3) / 4;
-    form.PlayerY = s * row / 4;
+    probe.walk().PlayerRow = static_cast<std::int16_t>(row);
+    probe.walk().PlayerCol = static_cast<std::int16_t>(col);
+    probe.walk().PlayerX = 1.0 + 1.5 * (col - 3) / 4;
+    probe.walk().PlayerY = s * row / 4;
   }
 };
 
@@ -52,14 +52,14 @@ TEST_F(HexWalkingTest, EachKeyWalksItsDirection) {
     PutPlayer(10, 11);
     window.surface.Forget();
     EXPECT_EQ(window.PressKey(c.key), 0) << "consumed";
-    EXPECT_EQ(form.PlayerRow, c.row);
-    EXPECT_EQ(form.PlayerCol, c.col);
-    EXPECT_NEAR(form.PlayerX, c.x, 1e-12);
-    EXPECT_NEAR(form.PlayerY, c.y, 1e-12);
-    EXPECT_EQ(form.WalkGrid[c.row][c.col], 1);
+    EXPECT_EQ(probe.walk().PlayerRow, c.row);
+    EXPECT_EQ(probe.walk().PlayerCol, c.col);
+    EXPECT_NEAR(probe.walk().PlayerX, c.x, 1e-12);
+    EXPECT_NEAR(probe.walk().PlayerY, c.y, 1e-12);
+    EXPECT_EQ(probe.walk().WalkGrid[c.row][c.col], 1);
     const auto lines = window.surface.Lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rgb, form.ShadeColors[kShadeGreen]);
+    EXPECT_EQ(lines[0].rgb, probe.shades().ShadeColors[kShadeGreen]);
     EXPECT_EQ(lines[0].points[0], Pixel(4.0, 2.5 * s, 2));
     EXPECT_EQ(lines[0].points[1], Pixel(c.x, c.y, 2));
   }
@@ -75,38 +75,38 @@ TEST_F(HexWalkingTest, KeysOfTheSquareStyleBeepAndWallsBlock) {
   EXPECT_EQ(window.beeps, beeps + 4);
   EXPECT_EQ(window.PressKey(vk::Numpad0 + 5), vk::Numpad0 + 5) << "keypad 5 is not a walking key";
   EXPECT_EQ(window.beeps, beeps + 4);
-  EXPECT_EQ(form.PlayerRow, 10);
+  EXPECT_EQ(probe.walk().PlayerRow, 10);
 
   // A closed wall: a beep, and nothing moves or is drawn.
-  form.WalkGrid[9][13] = 0;  // the up-right wall of row 10, column 11
+  probe.walk().WalkGrid[9][13] = 0;  // the up-right wall of row 10, column 11
   window.surface.Forget();
   EXPECT_EQ(window.PressKey(vk::PageUp), 0);
   EXPECT_EQ(window.beeps, beeps + 5);
-  EXPECT_EQ(form.PlayerCol, 11);
+  EXPECT_EQ(probe.walk().PlayerCol, 11);
   EXPECT_EQ(window.surface.LineCount(), 0u);
 
   // Up from the start room: the entrance is no way out.
   PutPlayer(2, 3);
   EXPECT_EQ(window.PressKey(vk::Up), 0);
   EXPECT_EQ(window.beeps, beeps + 6);
-  EXPECT_EQ(form.PlayerRow, 2);
+  EXPECT_EQ(probe.walk().PlayerRow, 2);
 }
 
 TEST_F(HexWalkingTest, TurningBackDropsTheRoomOffTheTrailInYellow) {
   OpenEverything();
-  form.ResetWalking();
+  probe.ResetWalking();
   OpenEverything();
-  form.WalkGrid[2][3] = 1;
+  probe.walk().WalkGrid[2][3] = 1;
   window.PressKey(vk::PageDown);  // to row 4, column 7
   window.PressKey(vk::Down);      // to row 8, column 7
   window.surface.Forget();
   window.PressKey(vk::Up);        // back to row 4, column 7
-  EXPECT_EQ(form.WalkGrid[2][3], 1);
-  EXPECT_EQ(form.WalkGrid[4][7], 1);
-  EXPECT_EQ(form.WalkGrid[8][7], 3);
-  EXPECT_EQ(form.PlayerRow, 4);
+  EXPECT_EQ(probe.walk().WalkGrid[2][3], 1);
+  EXPECT_EQ(probe.walk().WalkGrid[4][7], 1);
+  EXPECT_EQ(probe.walk().WalkGrid[8][7], 3);
+  EXPECT_EQ(probe.walk().PlayerRow, 4);
   ASSERT_EQ(window.surface.Lines().size(), 1u);
-  EXPECT_EQ(window.surface.Lines()[0].rgb, form.ShadeColors[kShadeYellow]);
+  EXPECT_EQ(window.surface.Lines()[0].rgb, probe.shades().ShadeColors[kShadeYellow]);
   EXPECT_EQ(window.surface.Lines()[0].points[1], Pixel(2.5, s, 2));
 
   // The redrawn trail shows the segment to the backed-out room in yellow on both halves.
@@ -114,26 +114,26 @@ TEST_F(HexWalkingTest, TurningBackDropsTheRoomOffTheTrailInYellow) {
   window.surface.Forget();
   window.RunTimer();
   int yellow = 0;
-  for (const PaintOp& line : window.surface.Lines()) yellow += line.rgb == form.ShadeColors[kShadeYellow];
+  for (const PaintOp& line : window.surface.Lines()) yellow += line.rgb == probe.shades().ShadeColors[kShadeYellow];
   EXPECT_EQ(yellow, 2);
 
   // Walking into it again marks it again, in green.
   window.surface.Forget();
   window.PressKey(vk::Down);
-  EXPECT_EQ(form.WalkGrid[8][7], 1);
-  EXPECT_EQ(window.surface.Lines()[0].rgb, form.ShadeColors[kShadeGreen]);
+  EXPECT_EQ(probe.walk().WalkGrid[8][7], 1);
+  EXPECT_EQ(window.surface.Lines()[0].rgb, probe.shades().ShadeColors[kShadeGreen]);
 }
 
 TEST_F(HexWalkingTest, WalkingTheSolutionReachesTheExit) {
-  const std::vector<std::int16_t> keys = HexSolutionKeys(form.Grid);
+  const std::vector<std::int16_t> keys = HexSolutionKeys(probe.maze().Grid);
   ASSERT_FALSE(keys.empty());
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    ASSERT_FALSE(form.ExitReached) << "step " << i;
+    ASSERT_FALSE(probe.exitReached()) << "step " << i;
     const int beeps = window.beeps;
     EXPECT_EQ(window.PressKey(keys[i]), 0);
     ASSERT_EQ(window.beeps, beeps) << "step " << i << " was blocked";
   }
-  EXPECT_TRUE(form.ExitReached);
+  EXPECT_TRUE(probe.exitReached());
   EXPECT_EQ(window.StatusText(), text::kCongratulations);
   // Walking is over: keys reach the focused control.
   EXPECT_EQ(window.PressKey(vk::Up), vk::Up);

@@ -15,14 +15,15 @@ class SquareTrail : public SquareFixture {
  protected:
   std::vector<Line> Trail() {
     window.surface.Forget();
-    form.DrawSquareTrail(form.GridLastCol, form.GridLastRow, form.WalkGrid, form.MazeWidth, form.OffsetX,
-                         form.MazeLength, form.TiltCos, form.TiltSin, form.ScaleX, form.ScaleY, form.ViewDistance);
+    probe.square().DrawTrail(probe.MakePainter(), probe.maze().Layout, probe.walk().WalkGrid, probe.exitReached());
     return LinesDrawn();
   }
   std::vector<Line> Solution(const Grid& grid) {
     window.surface.Forget();
-    form.DrawSquareSolution(form.GridLastRow, grid, form.MazeWidth, form.OffsetX, form.MazeLength, form.TiltCos,
-                            form.TiltSin, form.ScaleX, form.ScaleY, form.ViewDistance);
+    Maze maze;
+    maze.Layout = probe.maze().Layout;
+    maze.Grid = grid;
+    probe.square().DrawSolution(probe.MakePainter(), maze);
     return LinesDrawn();
   }
 };
@@ -40,20 +41,20 @@ TEST_F(SquareTrail, HalvesOfEachSegmentInTheShadeOfBothRooms) {
   EXPECT_EQ(Trail(), (std::vector<Line>{Expected(0.625, 0.625, 1.125, 0.625, kShadeGreen), entrance,
                                         Expected(1.625, 0.625, 1.125, 0.625, kShadeGreen)}));
   window.PressKey(vk::Left);
-  ASSERT_EQ(form.WalkGrid[1][3], 3);
+  ASSERT_EQ(probe.walk().WalkGrid[1][3], 3);
   EXPECT_EQ(Trail(), (std::vector<Line>{Expected(0.625, 0.625, 1.125, 0.625, kShadeYellow), entrance,
                                         Expected(1.625, 0.625, 1.125, 0.625, kShadeYellow)}));
 }
 
 TEST_F(SquareTrail, ExitSegmentOnlyOnceTheExitIsReached) {
   UseMaze(testing::kSmallestMaze);
-  form.WalkGrid[1][3] = 1;
-  form.WalkGrid[3][3] = 1;  // the last room on the trail, the exit not yet taken
+  probe.walk().WalkGrid[1][3] = 1;
+  probe.walk().WalkGrid[3][3] = 1;  // the last room on the trail, the exit not yet taken
   const Line exit = Expected(1.625, 1.625, 1.625, 2.25, kShadeGreen);
   auto lines = Trail();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), exit), 0);
   EXPECT_EQ(lines.size(), 5u);
-  form.ExitReached = true;
+  probe.exitReached() = true;
   lines = Trail();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), exit), 1);
   EXPECT_EQ(lines.size(), 6u);
@@ -64,7 +65,7 @@ TEST_F(SquareTrail, TrailAfterAFullCycleMatchesTheWalk) {
   window.PressKey(vk::Right);
   window.PressKey(vk::Down);
   window.PressKey(vk::Down);
-  ASSERT_TRUE(form.ExitReached);
+  ASSERT_TRUE(probe.exitReached());
   window.Paint();
   window.surface.Forget();
   window.RunTimer();
@@ -76,7 +77,7 @@ TEST_F(SquareTrail, TrailAfterAFullCycleMatchesTheWalk) {
 
 TEST_F(SquareTrail, SolutionOfTheSmallestMaze) {
   UseMaze(testing::kSmallestMaze);
-  EXPECT_EQ(Solution(form.Grid), (std::vector<Line>{
+  EXPECT_EQ(Solution(probe.maze().Grid), (std::vector<Line>{
                                      Expected(0.625, 0.125, 0.625, 0.625, kShadeRed),
                                      Expected(0.625, 0.625, 1.625, 0.625, kShadeRed),
                                      Expected(1.625, 0.625, 1.625, 1.625, kShadeRed),
@@ -95,7 +96,7 @@ TEST_F(SquareTrail, SolutionTakesTheFirstDirectionThatDoesNotLeadBack) {
       "0222210",
       "0000010",
   });
-  const auto lines = Solution(form.Grid);
+  const auto lines = Solution(probe.maze().Grid);
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[1], Expected(0.625, 0.625, 0.625, 1.625, kShadeRed));
   EXPECT_EQ(lines[3], Expected(1.625, 1.625, 1.625, 0.625, kShadeRed));
@@ -127,14 +128,14 @@ TEST_F(SquareTrail, SolutionWalkIsBoundedOnGridsWithoutAPath) {
     EXPECT_EQ(window.dc().pen, 0u);
   }
   // Bounds given larger than the grid, and an empty grid: nothing is read outside them.
-  form.GridLastRow = 40;
+  probe.maze().Layout.GridLastRow = 40;
   Solution(GridFromPicture(testing::kSmallestMaze));
   EXPECT_TRUE(Solution(Grid{}).empty());
 }
 
 TEST_F(SquareTrail, TrailWithATooSmallWalkGridDrawsNothing) {
   UseMaze(testing::kThreeByThree);
-  form.WalkGrid.Resize(2, 2);
+  probe.walk().WalkGrid.Resize(2, 2);
   EXPECT_TRUE(Trail().empty());
 }
 

@@ -18,9 +18,9 @@ constexpr std::int16_t Keypad(int digit) { return static_cast<std::int16_t>(vk::
 
 TEST_F(Walking, ResetMarksOpenCellsAndTheStartRoom) {
   UseMaze(testing::kSmallestMaze);
-  form.WalkGrid[1][3] = 3;
-  form.ResetWalking();
-  EXPECT_EQ(testing::PictureOf(form.WalkGrid), testing::Picture({
+  probe.walk().WalkGrid[1][3] = 3;
+  probe.ResetWalking();
+  EXPECT_EQ(testing::PictureOf(probe.walk().WalkGrid), testing::Picture({
                                                    "02000",
                                                    "01220",
                                                    "02020",
@@ -28,24 +28,22 @@ TEST_F(Walking, ResetMarksOpenCellsAndTheStartRoom) {
                                                    "00020",
                                                }))
       << "solution cells and open cells alike are 2";
-  EXPECT_EQ(form.PlayerRow, 1);
-  EXPECT_EQ(form.PlayerCol, 1);
-  EXPECT_DOUBLE_EQ(form.PlayerX, 0.625);
-  EXPECT_DOUBLE_EQ(form.PlayerY, 0.625);
+  EXPECT_EQ(probe.walk().PlayerRow, 1);
+  EXPECT_EQ(probe.walk().PlayerCol, 1);
+  EXPECT_DOUBLE_EQ(probe.walk().PlayerX, 0.625);
+  EXPECT_DOUBLE_EQ(probe.walk().PlayerY, 0.625);
 
-  window.SetMenuChecked(Menu::Style, item::Square, false);
-  window.SetMenuChecked(Menu::Style, item::Hexagonal, true);
-  form.ResetWalking();
-  EXPECT_EQ(form.PlayerRow, 2);
-  EXPECT_EQ(form.PlayerCol, 3);
-  EXPECT_DOUBLE_EQ(form.PlayerX, 1.0);
-  EXPECT_DOUBLE_EQ(form.PlayerY, std::sqrt(3.0) / 2);
-  EXPECT_EQ(form.WalkGrid[2][3], 1);
+  ResetWalk(probe.walk(), probe.maze(), RoomStyle::Hex);
+  EXPECT_EQ(probe.walk().PlayerRow, 2);
+  EXPECT_EQ(probe.walk().PlayerCol, 3);
+  EXPECT_DOUBLE_EQ(probe.walk().PlayerX, 1.0);
+  EXPECT_DOUBLE_EQ(probe.walk().PlayerY, std::sqrt(3.0) / 2);
+  EXPECT_EQ(probe.walk().WalkGrid[2][3], 1);
 }
 
 TEST_F(Walking, BlockedStepsBeepAndChangeNothing) {
   UseMaze(testing::kThreeByThree);
-  const auto walkGrid = testing::PictureOf(form.WalkGrid);
+  const auto walkGrid = testing::PictureOf(probe.walk().WalkGrid);
   // Up through the entrance, left into the border, down into a wall, and keys of the other style.
   for (std::int16_t key : {vk::Up, vk::Left, Keypad(4), vk::Home, vk::End, vk::PageUp, vk::PageDown, Keypad(7),
                            Keypad(1), Keypad(9), Keypad(3)}) {
@@ -58,13 +56,13 @@ TEST_F(Walking, BlockedStepsBeepAndChangeNothing) {
   window.surface.Forget();
   EXPECT_EQ(window.PressKey(vk::Down), 0);
   EXPECT_EQ(window.beeps, beeps + 1);
-  EXPECT_EQ(form.PlayerCol, 3);
-  EXPECT_EQ(form.PlayerRow, 1);
-  EXPECT_DOUBLE_EQ(form.PlayerX, 1.625);
+  EXPECT_EQ(probe.walk().PlayerCol, 3);
+  EXPECT_EQ(probe.walk().PlayerRow, 1);
+  EXPECT_DOUBLE_EQ(probe.walk().PlayerX, 1.625);
   EXPECT_TRUE(window.surface.Ops().empty());
-  form.WalkGrid[1][3] = 2;  // undo the one step
-  form.WalkGrid[1][1] = 1;
-  EXPECT_EQ(testing::PictureOf(form.WalkGrid), walkGrid);
+  probe.walk().WalkGrid[1][3] = 2;  // undo the one step
+  probe.walk().WalkGrid[1][1] = 1;
+  EXPECT_EQ(testing::PictureOf(probe.walk().WalkGrid), walkGrid);
 }
 
 TEST_F(Walking, OtherKeysAreLeftAlone) {
@@ -73,7 +71,7 @@ TEST_F(Walking, OtherKeysAreLeftAlone) {
     EXPECT_EQ(window.PressKey(key), key);
   }
   EXPECT_EQ(window.beeps, 0);
-  EXPECT_EQ(form.PlayerCol, 1);
+  EXPECT_EQ(probe.walk().PlayerCol, 1);
 }
 
 TEST_F(Walking, ForwardForwardBack) {
@@ -81,11 +79,11 @@ TEST_F(Walking, ForwardForwardBack) {
   EXPECT_EQ(window.PressKey(vk::Right), 0);
   EXPECT_EQ(window.PressKey(Keypad(6), 7), 0) << "the keypad and any modifiers walk alike";
   EXPECT_EQ(window.PressKey(vk::Left), 0);
-  EXPECT_EQ(form.WalkGrid[1][1], 1);
-  EXPECT_EQ(form.WalkGrid[1][3], 1);
-  EXPECT_EQ(form.WalkGrid[1][5], 3);
-  EXPECT_EQ(form.PlayerCol, 3);
-  EXPECT_DOUBLE_EQ(form.PlayerX, 1.625);
+  EXPECT_EQ(probe.walk().WalkGrid[1][1], 1);
+  EXPECT_EQ(probe.walk().WalkGrid[1][3], 1);
+  EXPECT_EQ(probe.walk().WalkGrid[1][5], 3);
+  EXPECT_EQ(probe.walk().PlayerCol, 3);
+  EXPECT_DOUBLE_EQ(probe.walk().PlayerX, 1.625);
   const std::vector<Line> expected = {
       Expected(0.625, 0.625, 1.625, 0.625, kShadeGreen),
       Expected(1.625, 0.625, 2.625, 0.625, kShadeGreen),
@@ -96,7 +94,7 @@ TEST_F(Walking, ForwardForwardBack) {
   // Into the room marked 3 again: it is back on the trail, in green.
   window.surface.Forget();
   window.PressKey(vk::Right);
-  EXPECT_EQ(form.WalkGrid[1][5], 1);
+  EXPECT_EQ(probe.walk().WalkGrid[1][5], 1);
   EXPECT_EQ(LinesDrawn(), std::vector<Line>{Expected(1.625, 0.625, 2.625, 0.625, kShadeGreen)});
   EXPECT_EQ(window.beeps, 0);
 }
@@ -108,10 +106,10 @@ TEST_F(Walking, LeavingThroughTheExit) {
   window.surface.Forget();
   EXPECT_EQ(window.PressKey(vk::Down), 0);
   EXPECT_EQ(LinesDrawn(), std::vector<Line>{Expected(1.625, 1.625, 1.625, 2.25, kShadeGreen)});
-  EXPECT_TRUE(form.ExitReached);
+  EXPECT_TRUE(probe.exitReached());
   EXPECT_EQ(window.StatusText(), text::kCongratulations);
-  EXPECT_EQ(form.PlayerRow, 5);
-  EXPECT_EQ(form.WalkGrid[3][3], 1) << "the trail grid is not touched";
+  EXPECT_EQ(probe.walk().PlayerRow, 5);
+  EXPECT_EQ(probe.walk().WalkGrid[3][3], 1) << "the trail grid is not touched";
   // Any key after that does nothing.
   window.surface.Forget();
   for (std::int16_t key : {vk::Up, vk::Left, vk::Home}) EXPECT_EQ(window.PressKey(key), key);
@@ -121,15 +119,15 @@ TEST_F(Walking, LeavingThroughTheExit) {
 
 TEST_F(Walking, KeysDoNothingWhileBuildingOrAfterSolve) {
   UseMaze(testing::kThreeByThree);
-  for (std::uint8_t state : {run::StartOver, run::SetUpDone, run::Walls, run::Closing}) {
-    form.RunState = state;
-    EXPECT_EQ(window.PressKey(vk::Right), vk::Right) << int{state};
-    EXPECT_EQ(window.PressKey(vk::Home), vk::Home) << int{state};
+  for (CycleStage state : {CycleStage::StartOver, CycleStage::SetUpDone, CycleStage::Walls, CycleStage::Closing}) {
+    probe.runState() = state;
+    EXPECT_EQ(window.PressKey(vk::Right), vk::Right) << int(state);
+    EXPECT_EQ(window.PressKey(vk::Home), vk::Home) << int(state);
   }
-  form.RunState = run::Idle;
-  form.SolutionShown = true;
+  probe.runState() = CycleStage::Idle;
+  probe.solutionShown() = true;
   EXPECT_EQ(window.PressKey(vk::Right), vk::Right);
-  EXPECT_EQ(form.PlayerCol, 1);
+  EXPECT_EQ(probe.walk().PlayerCol, 1);
   EXPECT_EQ(window.beeps, 0);
   EXPECT_EQ(window.surface.LineCount(), 0u);
 }
@@ -138,18 +136,17 @@ TEST_F(Walking, KeysDoNothingWhileBuildingOrAfterSolve) {
 // everywhere inside its border, so each key walks.
 TEST_F(Walking, HexagonalStepsKeepThePositionAtTheRoomCentre) {
   UseMaze(testing::kThreeByThree);
-  window.SetMenuChecked(Menu::Style, item::Square, false);
-  window.SetMenuChecked(Menu::Style, item::Hexagonal, true);
+  probe.selectedStyle() = RoomStyle::Hex;
   // 5 room columns by 3 rooms: GridLastCol (5 div 2) x 8 + 6 = 22, GridLastRow 12.
-  form.LaidOutHex = true;
-  form.GridLastCol = 22;
-  form.GridLastRow = 12;
-  form.Grid.Resize(12, 22);
+  probe.SetLaidOut(true, RoomStyle::Hex);
+  probe.maze().Layout.GridLastCol = 22;
+  probe.maze().Layout.GridLastRow = 12;
+  probe.maze().Grid.Resize(12, 22);
   for (int r = 1; r < 12; ++r) {
-    for (int c = 1; c < 22; ++c) form.Grid[r][c] = kCellOpen;
+    for (int c = 1; c < 22; ++c) probe.maze().Grid[r][c] = kCellOpen;
   }
-  form.Grid[12][7] = kCellPath;  // an exit below the room at row 10, column 7
-  form.ResetWalking();
+  probe.maze().Grid[12][7] = kCellPath;  // an exit below the room at row 10, column 7
+  probe.ResetWalking();
   window.surface.Forget();
   struct Step {
     std::int16_t key;
@@ -162,17 +159,17 @@ TEST_F(Walking, HexagonalStepsKeepThePositionAtTheRoomCentre) {
   };
   for (const Step& s : steps) {
     EXPECT_EQ(window.PressKey(s.key), 0);
-    ASSERT_EQ(form.PlayerRow, s.row) << s.key;
-    ASSERT_EQ(form.PlayerCol, s.col) << s.key;
-    if (form.ExitReached) break;
-    EXPECT_NEAR(form.PlayerX, 1.0 + 1.5 * (s.col - 3) / 4, 1e-12) << s.key;
-    EXPECT_NEAR(form.PlayerY, std::sqrt(3.0) * s.row / 4, 1e-12) << s.key;
+    ASSERT_EQ(probe.walk().PlayerRow, s.row) << s.key;
+    ASSERT_EQ(probe.walk().PlayerCol, s.col) << s.key;
+    if (probe.exitReached()) break;
+    EXPECT_NEAR(probe.walk().PlayerX, 1.0 + 1.5 * (s.col - 3) / 4, 1e-12) << s.key;
+    EXPECT_NEAR(probe.walk().PlayerY, std::sqrt(3.0) * s.row / 4, 1e-12) << s.key;
   }
   EXPECT_EQ(window.beeps, 0);
-  EXPECT_TRUE(form.ExitReached);
+  EXPECT_TRUE(probe.exitReached());
   // Left and Right beep in this style; Up from the start room is the entrance.
-  form.ExitReached = false;
-  form.ResetWalking();
+  probe.exitReached() = false;
+  probe.ResetWalking();
   for (std::int16_t key : {vk::Left, vk::Right, Keypad(4), Keypad(6), vk::Up}) {
     const int beeps = window.beeps;
     EXPECT_EQ(window.PressKey(key), 0);
@@ -187,7 +184,7 @@ TEST_F(Walking, HexagonalStepsKeepThePositionAtTheRoomCentre) {
 TEST_F(Walking, StepDrawsWithThePaletteSelectedAndLeavesNothingLive) {
   window.dc().bitsPerPixel = 8;
   window.dc().numColors = 20;
-  form.InitShades();
+  probe.shades().InitShades(window.Hdc());
   UseMaze(testing::kThreeByThree);
   const int live = LiveGdiObjects();
   window.PressKey(vk::Right);
@@ -195,7 +192,7 @@ TEST_F(Walking, StepDrawsWithThePaletteSelectedAndLeavesNothingLive) {
   EXPECT_EQ(window.surface.Lines()[0].rgb, RGB(0, 255, 0)) << "green through the palette";
   EXPECT_EQ(window.dc().palette, 0u);
   EXPECT_EQ(LiveGdiObjects(), live);
-  DeleteObject(form.GamePalette);
+  DeleteObject(probe.shades().GamePalette);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "maze/area_layout.h"
 #include "play/hex_test_support.h"
 
 namespace wendral {
@@ -33,14 +34,14 @@ TEST(HexLayoutForArea, RoomCountsFollowTheDrawingArea) {
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const MazeLayout layout = frmWendral::HexLayoutForArea(c.width, c.height);
+    const MazeLayout layout = HexLayoutForArea(c.width, c.height);
     EXPECT_EQ(layout.RoomColumns, c.columns);
     EXPECT_EQ(layout.RoomRows, c.rows);
     EXPECT_EQ(layout.RoomCount, c.columns * c.rows - c.columns / 2);
     EXPECT_EQ(layout.GridLastCol, (c.columns / 2) * 8 + 6);
     EXPECT_EQ(layout.GridLastRow, c.rows * 4);
   }
-  const MazeLayout design = frmWendral::HexLayoutForArea(5748, 4182);
+  const MazeLayout design = HexLayoutForArea(5748, 4182);
   EXPECT_EQ(design.GridLastCol, 38);
   EXPECT_EQ(design.GridLastRow, 20);
   EXPECT_EQ(design.RoomCount, 41);
@@ -60,7 +61,7 @@ TEST(HexLayoutForArea, AreasBeyondTheRoomLimitGiveTheLargestMazeWithinIt) {
   };
   for (const Huge& c : cases) {
     SCOPED_TRACE(c.name);
-    const MazeLayout layout = frmWendral::HexLayoutForArea(c.width, c.height);
+    const MazeLayout layout = HexLayoutForArea(c.width, c.height);
     ASSERT_EQ(CheckRoomCounts(RoomStyle::Hex, layout.RoomColumns, layout.RoomRows), LayoutCheck::Ok);
     // As large as the limit allows: one more row would not fit.
     EXPECT_GT(layout.RoomColumns * (layout.RoomRows + 1) - layout.RoomColumns / 2, kMaxHexRoomCount);
@@ -68,7 +69,7 @@ TEST(HexLayoutForArea, AreasBeyondTheRoomLimitGiveTheLargestMazeWithinIt) {
     EXPECT_GT(layout.GridLastRow, 0);
   }
   // The shape of the area is kept roughly: a square area gives about as many units across as deep.
-  const MazeLayout square = frmWendral::HexLayoutForArea(1e9, 1e9);
+  const MazeLayout square = HexLayoutForArea(1e9, 1e9);
   const double across = (square.RoomColumns - 1) * 1.5 + 2;
   const double deep = square.RoomRows * std::sqrt(3.0);
   EXPECT_NEAR(across / deep, 1.0, 0.1);
@@ -77,33 +78,33 @@ TEST(HexLayoutForArea, AreasBeyondTheRoomLimitGiveTheLargestMazeWithinIt) {
 TEST_F(HexFixture, SetUpGivesTheLayoutAndViewOfTheDesignWindow) {
   ShowHex(400, 298);  // the drawing area is 5748 by 4182 twips, 383.2 by 278.8 pixels
   ASSERT_TRUE(window.FireTimer());
-  EXPECT_EQ(form.RunState, run::SetUpDone);
+  EXPECT_EQ(probe.runState(), CycleStage::SetUpDone);
   EXPECT_TRUE(window.TimerArmed());
-  EXPECT_TRUE(form.MazeLaidOut);
-  EXPECT_FALSE(form.NewMazeNeeded);
-  EXPECT_FALSE(form.ViewDirty);
-  EXPECT_EQ(form.RoomColumns, 9);
-  EXPECT_EQ(form.RoomRows, 5);
-  EXPECT_EQ(form.RoomCount, 41);
-  EXPECT_EQ(form.GridLastCol, 38);
-  EXPECT_EQ(form.GridLastRow, 20);
-  EXPECT_EQ(form.Grid.LastCol(), 38);
-  EXPECT_EQ(form.WalkGrid.LastRow(), 20);
-  EXPECT_EQ(form.PathStack.size(), 42u);
-  EXPECT_NEAR(form.MazeWidth, 14.1443, 5e-5);
-  EXPECT_NEAR(form.MazeLength, 8.9103, 5e-5);
-  EXPECT_NEAR(form.OffsetX, 1.1647, 5e-5);
-  EXPECT_NEAR(form.ScaleX, 23.2006, 5e-5);
-  EXPECT_NEAR(form.ScaleY, 30.4206, 5e-5);
-  EXPECT_DOUBLE_EQ(form.ViewDistance, form.MazeWidth);
-  EXPECT_DOUBLE_EQ(form.TiltDegrees, 45.0);
-  EXPECT_NEAR(form.TiltSin, std::sqrt(0.5), 1e-12);
+  EXPECT_TRUE(form.MazeLaidOut());
+  EXPECT_FALSE(probe.newMazeNeeded());
+  EXPECT_FALSE(probe.viewDirty());
+  EXPECT_EQ(probe.maze().Layout.RoomColumns, 9);
+  EXPECT_EQ(probe.maze().Layout.RoomRows, 5);
+  EXPECT_EQ(probe.maze().Layout.RoomCount, 41);
+  EXPECT_EQ(probe.maze().Layout.GridLastCol, 38);
+  EXPECT_EQ(probe.maze().Layout.GridLastRow, 20);
+  EXPECT_EQ(probe.maze().Grid.LastCol(), 38);
+  EXPECT_EQ(probe.walk().WalkGrid.LastRow(), 20);
+  EXPECT_EQ(probe.maze().PathStack.size(), 42u);
+  EXPECT_NEAR(form.View().MazeWidth, 14.1443, 5e-5);
+  EXPECT_NEAR(form.View().MazeLength, 8.9103, 5e-5);
+  EXPECT_NEAR(form.View().OffsetX, 1.1647, 5e-5);
+  EXPECT_NEAR(form.View().ScaleX, 23.2006, 5e-5);
+  EXPECT_NEAR(form.View().ScaleY, 30.4206, 5e-5);
+  EXPECT_DOUBLE_EQ(form.View().ViewDistance, form.View().MazeWidth);
+  EXPECT_DOUBLE_EQ(probe.tiltDegrees(), 45.0);
+  EXPECT_NEAR(form.View().TiltSin, std::sqrt(0.5), 1e-12);
   // The chosen maze: entrance, start room and the walking state of the hexagonal style.
-  EXPECT_EQ(form.Grid[0][3], kCellPath);
-  EXPECT_EQ(form.Grid[2][3], kCellPath);
-  EXPECT_EQ(form.WalkGrid[2][3], 1);
-  EXPECT_EQ(form.PlayerRow, 2);
-  EXPECT_EQ(form.PlayerCol, 3);
+  EXPECT_EQ(probe.maze().Grid[0][3], kCellPath);
+  EXPECT_EQ(probe.maze().Grid[2][3], kCellPath);
+  EXPECT_EQ(probe.walk().WalkGrid[2][3], 1);
+  EXPECT_EQ(probe.walk().PlayerRow, 2);
+  EXPECT_EQ(probe.walk().PlayerCol, 3);
   EXPECT_EQ(window.GetScaleUnit(), ScaleUnit::Pixels);
 }
 
@@ -120,15 +121,15 @@ TEST_F(HexFixture, SmallestMazeAndAWindowNoWiderThanTheTiltBar) {
     SCOPED_TRACE(c.width);
     ShowHex(c.width, c.height);
     window.RunTimer();
-    EXPECT_EQ(form.RunState, run::Idle);
-    EXPECT_EQ(form.RoomColumns, c.columns);
-    EXPECT_EQ(form.RoomRows, c.rows);
-    EXPECT_EQ(form.GridLastCol, 14);
-    EXPECT_EQ(form.GridLastRow, 8);
-    EXPECT_EQ(form.RoomCount, 5);
-    EXPECT_NEAR(form.MazeWidth, c.mazeWidth, 5e-5);
-    EXPECT_NEAR(form.MazeLength, c.mazeLength, 5e-5);
-    for (double v : {form.ScaleX, form.ScaleY, form.OffsetX, form.ViewDistance}) EXPECT_TRUE(std::isfinite(v));
+    EXPECT_EQ(probe.runState(), CycleStage::Idle);
+    EXPECT_EQ(probe.maze().Layout.RoomColumns, c.columns);
+    EXPECT_EQ(probe.maze().Layout.RoomRows, c.rows);
+    EXPECT_EQ(probe.maze().Layout.GridLastCol, 14);
+    EXPECT_EQ(probe.maze().Layout.GridLastRow, 8);
+    EXPECT_EQ(probe.maze().Layout.RoomCount, 5);
+    EXPECT_NEAR(form.View().MazeWidth, c.mazeWidth, 5e-5);
+    EXPECT_NEAR(form.View().MazeLength, c.mazeLength, 5e-5);
+    for (double v : {form.View().ScaleX, form.View().ScaleY, form.View().OffsetX, form.View().ViewDistance}) EXPECT_TRUE(std::isfinite(v));
     EXPECT_EQ(window.StatusText(), text::kHexInstruction);
   }
 }
@@ -136,35 +137,35 @@ TEST_F(HexFixture, SmallestMazeAndAWindowNoWiderThanTheTiltBar) {
 TEST_F(HexFixture, StagesRunInOrderWithTheirCounters) {
   ShowHex(400, 298);  // 9 by 5 rooms
   window.surface.Forget();
-  std::map<int, int> calls;
+  std::map<CycleStage, int> calls;
   std::vector<int> floorRows, edgeColumns, wallRows, phases;
   std::vector<double> offsets;
   std::vector<std::size_t> fillsPerFloorCall, fillsPerEdgeCall;
   for (int guard = 0; guard < 200 && window.TimerArmed(); ++guard) {
-    const int stage = form.RunState;
+    const CycleStage stage = probe.runState();
     const std::size_t fillsBefore = window.surface.FillCount();
-    if (stage == run::HexFloor) floorRows.push_back(form.DrawRow);
-    if (stage == run::HexEdges) edgeColumns.push_back(form.DrawColumn);
-    if (stage == run::Walls && form.DrawRow <= form.GridLastRow) {
-      wallRows.push_back(form.DrawRow);
-      phases.push_back(form.RowPhase);
-      offsets.push_back(form.RowOffsetY);
+    if (stage == CycleStage::HexFloor) floorRows.push_back(probe.hex().DrawRow);
+    if (stage == CycleStage::HexEdges) edgeColumns.push_back(probe.hex().DrawColumn);
+    if (stage == CycleStage::Walls && probe.hex().DrawRow <= probe.maze().Layout.GridLastRow) {
+      wallRows.push_back(probe.hex().DrawRow);
+      phases.push_back(probe.hex().RowPhase);
+      offsets.push_back(probe.hex().RowOffsetY);
     }
     window.FireTimer();
     ++calls[stage];
     const std::size_t fills = window.surface.FillCount() - fillsBefore;
-    if (stage == run::SetUpDone) {
+    if (stage == CycleStage::SetUpDone) {
       EXPECT_EQ(fills, 0u) << "stage 1 only builds tables";
     }
-    if (stage == run::HexFloor) fillsPerFloorCall.push_back(fills);
-    if (stage == run::HexEdges) fillsPerEdgeCall.push_back(fills);
+    if (stage == CycleStage::HexFloor) fillsPerFloorCall.push_back(fills);
+    if (stage == CycleStage::HexEdges) fillsPerEdgeCall.push_back(fills);
   }
-  EXPECT_EQ(form.RunState, run::Idle);
-  EXPECT_EQ(calls[run::StartOver], 1);
-  EXPECT_EQ(calls[run::SetUpDone], 1);
-  EXPECT_EQ(calls[run::HexFloor], 5 + 1);
-  EXPECT_EQ(calls[run::HexEdges], 9 / 2 + 2);
-  EXPECT_EQ(calls[run::Walls], 20 + 2);
+  EXPECT_EQ(probe.runState(), CycleStage::Idle);
+  EXPECT_EQ(calls[CycleStage::StartOver], 1);
+  EXPECT_EQ(calls[CycleStage::SetUpDone], 1);
+  EXPECT_EQ(calls[CycleStage::HexFloor], 5 + 1);
+  EXPECT_EQ(calls[CycleStage::HexEdges], 9 / 2 + 2);
+  EXPECT_EQ(calls[CycleStage::Walls], 20 + 2);
   EXPECT_EQ(floorRows, (std::vector<int>{0, 4, 8, 12, 16, 20}));
   EXPECT_EQ(edgeColumns, (std::vector<int>{0, 8, 16, 24, 32, 40}));
   // The first band lacks its far pieces, the last its near piece; the change to stage 3 draws nothing.
@@ -185,33 +186,33 @@ TEST_F(HexFixture, FinishingStepWritesTheHexagonalTextsAndEnablesSolveAndClear) 
   EXPECT_EQ(window.StatusText(), text::kHexInstruction);
   EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Solve));
   EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Clear));
-  EXPECT_FALSE(form.DrawPending);
+  EXPECT_FALSE(probe.drawPending());
   // The entrance segment of the trail is the last thing drawn.
   ASSERT_FALSE(window.surface.Lines().empty());
   const PaintOp entrance = window.surface.Lines().back();
-  EXPECT_EQ(entrance.rgb, form.ShadeColors[kShadeGreen]);
+  EXPECT_EQ(entrance.rgb, probe.shades().ShadeColors[kShadeGreen]);
   EXPECT_EQ(entrance.points[0], Pixel(1.0, 0.0, 2.0));
   EXPECT_EQ(entrance.points[1], Pixel(1.0, std::sqrt(3.0) / 2, 2.0));
 
   // With the exit reached, a repaint ends with "Congratulations!"; with the solution shown, empty.
-  form.ExitReached = true;
+  probe.exitReached() = true;
   window.Paint();
   window.RunTimer();
   EXPECT_EQ(window.StatusText(), text::kCongratulations);
-  form.SolutionShown = true;
+  probe.solutionShown() = true;
   window.Paint();
   window.surface.Forget();
   window.RunTimer();
   EXPECT_EQ(window.StatusText(), "");
-  EXPECT_EQ(window.surface.Lines().back().rgb, form.ShadeColors[kShadeRed]);
+  EXPECT_EQ(window.surface.Lines().back().rgb, probe.shades().ShadeColors[kShadeRed]);
 }
 
 TEST_F(HexFixture, AWholeCycleLeavesNoDrawingObjectAndNoPaletteSelectedAtAYield) {
   window.dc().planes = 1;
   window.dc().bitsPerPixel = 8;
   window.dc().numColors = 20;
-  form.InitShades();
-  ASSERT_TRUE(form.UsePalette);
+  probe.shades().InitShades(window.Hdc());
+  ASSERT_TRUE(probe.shades().UsePalette);
   const int palettes = LiveGdiObjects(GdiKind::Palette);
   DrawHex();
   window.ClickMenu(Menu::Action, item::Solve);
@@ -222,8 +223,8 @@ TEST_F(HexFixture, AWholeCycleLeavesNoDrawingObjectAndNoPaletteSelectedAtAYield)
   EXPECT_EQ(window.paletteOpenAtYield, 0);
   EXPECT_GT(window.surface.FillCount(), 0u);
   // The game palette lives as long as the program; this test made it, so it deletes it.
-  DeleteObject(form.GamePalette);
-  form.GamePalette = 0;
+  DeleteObject(probe.shades().GamePalette);
+  probe.shades().GamePalette = 0;
   EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), palettes - 1);
 }
 
@@ -232,7 +233,7 @@ TEST_F(HexFixture, RefusedObjectsLeaveFacesUnpaintedAndNothingAlive) {
   window.surface.Forget();
   SetGdiRefusal([](GdiKind kind) { return kind == GdiKind::Region || kind == GdiKind::Pen; });
   window.RunTimer();
-  EXPECT_EQ(form.RunState, run::Idle);
+  EXPECT_EQ(probe.runState(), CycleStage::Idle);
   EXPECT_EQ(window.surface.FillCount(), 0u);
   EXPECT_EQ(window.surface.LineCount(), 0u);
   EXPECT_EQ(LiveGdiObjects(GdiKind::Brush), 0);
@@ -243,30 +244,30 @@ TEST_F(HexFixture, RefusedObjectsLeaveFacesUnpaintedAndNothingAlive) {
 // Events that arrive inside a yield of the driver.
 TEST_F(HexFixture, APaintDuringTheWallsRestartsWithTheSameMaze) {
   ShowHex();
-  while (form.RunState != run::Walls) ASSERT_TRUE(window.FireTimer());
+  while (probe.runState() != CycleStage::Walls) ASSERT_TRUE(window.FireTimer());
   window.FireTimer();
-  const std::string seed = form.SeedText;
-  std::vector<Byte> cells(form.Grid.Storage(), form.Grid.Storage() + form.Grid.StorageSize());
+  const std::string seed = probe.seedText();
+  std::vector<Byte> cells(probe.maze().Grid.Storage(), probe.maze().Grid.Storage() + probe.maze().Grid.StorageSize());
   window.PostToYield([this] { window.Paint(); });
   window.FireTimer();
-  EXPECT_EQ(form.RunState, run::StartOver);
+  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
   EXPECT_TRUE(window.TimerArmed());
   window.FireTimer();  // stage 0 again: the view only
-  EXPECT_EQ(form.SeedText, seed);
-  EXPECT_EQ(std::vector<Byte>(form.Grid.Storage(), form.Grid.Storage() + form.Grid.StorageSize()), cells);
+  EXPECT_EQ(probe.seedText(), seed);
+  EXPECT_EQ(std::vector<Byte>(probe.maze().Grid.Storage(), probe.maze().Grid.Storage() + probe.maze().Grid.StorageSize()), cells);
   window.RunTimer();
   EXPECT_EQ(window.StatusText(), text::kHexInstruction);
 }
 
 TEST_F(HexFixture, TooSmallOrClosingInsideAYieldStopsTheCycle) {
   struct Case {
-    std::uint8_t stage;  // the stage whose yield gets the event
+    CycleStage stage;  // the stage whose yield gets the event
     bool close;
     bool finishes;       // the finishing step still runs
   };
   const Case cases[] = {
-      {run::StartOver, false, false}, {run::HexFloor, false, false}, {run::HexEdges, false, false},
-      {run::Walls, false, true},      {run::HexFloor, true, false},
+      {CycleStage::StartOver, false, false}, {CycleStage::HexFloor, false, false}, {CycleStage::HexEdges, false, false},
+      {CycleStage::Walls, false, true},      {CycleStage::HexFloor, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "stage " << int(c.stage) << (c.close ? " closing" : " too small"));
@@ -276,7 +277,7 @@ TEST_F(HexFixture, TooSmallOrClosingInsideAYieldStopsTheCycle) {
     w.Load();
     w.ResizeClient(400, 298);
     w.ClickMenu(Menu::Style, item::Hexagonal);
-    while (f.RunState != c.stage) ASSERT_TRUE(w.FireTimer());
+    while (f.RunState() != c.stage) ASSERT_TRUE(w.FireTimer());
     w.PostToYield([&] {
       if (c.close) {
         w.Close();
@@ -287,7 +288,7 @@ TEST_F(HexFixture, TooSmallOrClosingInsideAYieldStopsTheCycle) {
     w.FireTimer();
     EXPECT_FALSE(w.TimerArmed());
     EXPECT_EQ(w.timerArmedAfterClose, 0);
-    EXPECT_EQ(f.RunState, c.close ? run::Closing : run::Idle);
+    EXPECT_EQ(f.RunState(), c.close ? CycleStage::Closing : CycleStage::Idle);
     const bool finished = w.StatusText() == text::kHexInstruction;
     EXPECT_EQ(finished, c.finishes);
   }
@@ -295,13 +296,13 @@ TEST_F(HexFixture, TooSmallOrClosingInsideAYieldStopsTheCycle) {
 
 TEST_F(HexFixture, AResizeDuringACycleGivesANewMazeFromTheNewSeed) {
   ShowHex(400, 298);
-  while (form.RunState != run::HexEdges) ASSERT_TRUE(window.FireTimer());
+  while (probe.runState() != CycleStage::HexEdges) ASSERT_TRUE(window.FireTimer());
   clock = 50000.0f;
   window.PostToYield([this] { window.ResizeClient(600, 400); });
   window.RunTimer();
-  EXPECT_EQ(form.SeedText.substr(0, 6), " 50000");
-  EXPECT_EQ(form.RoomColumns, 15);
-  EXPECT_EQ(form.RoomRows, 8);
+  EXPECT_EQ(probe.seedText().substr(0, 6), " 50000");
+  EXPECT_EQ(probe.maze().Layout.RoomColumns, 15);
+  EXPECT_EQ(probe.maze().Layout.RoomRows, 8);
   EXPECT_EQ(window.StatusText(), text::kHexInstruction);
 }
 
@@ -310,34 +311,34 @@ TEST_F(HexFixture, AResizeDuringACycleGivesANewMazeFromTheNewSeed) {
 TEST_F(HexFixture, ASquareGridIsNeverDrawnAsHexagons) {
   Show(400, 298);
   window.RunTimer();
-  ASSERT_EQ(form.GridLastCol, 30);  // square rooms
+  ASSERT_EQ(probe.maze().Layout.GridLastCol, 30);  // square rooms
   window.ResizeClient(400, 40);
   ASSERT_EQ(window.StatusText(), text::kTooSmall);
   window.ClickMenu(Menu::Style, item::Hexagonal);
   window.Paint();
   window.RunTimer();
-  EXPECT_EQ(form.RunState, run::Idle);
-  EXPECT_EQ(form.RoomColumns % 2, 1);
-  EXPECT_EQ(form.GridLastCol, (form.RoomColumns / 2) * 8 + 6);
-  EXPECT_EQ(form.GridLastRow, form.RoomRows * 4);
-  EXPECT_EQ(form.Grid[2][3], kCellPath);
-  EXPECT_EQ(form.WalkGrid[2][3], 1);
+  EXPECT_EQ(probe.runState(), CycleStage::Idle);
+  EXPECT_EQ(probe.maze().Layout.RoomColumns % 2, 1);
+  EXPECT_EQ(probe.maze().Layout.GridLastCol, (probe.maze().Layout.RoomColumns / 2) * 8 + 6);
+  EXPECT_EQ(probe.maze().Layout.GridLastRow, probe.maze().Layout.RoomRows * 4);
+  EXPECT_EQ(probe.maze().Grid[2][3], kCellPath);
+  EXPECT_EQ(probe.walk().WalkGrid[2][3], 1);
 }
 
 TEST_F(HexFixture, StylesSwitchBackAndForthWithANewMazeEachTime) {
   DrawHex();
-  const std::string hexSeed = form.SeedText;
+  const std::string hexSeed = probe.seedText();
   clock += 10.0f;
   window.ClickMenu(Menu::Style, item::Square);
   window.RunTimer();
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
-  EXPECT_EQ(form.GridLastCol, 2 * form.RoomColumns);
-  EXPECT_NE(form.SeedText, hexSeed);
+  EXPECT_EQ(probe.maze().Layout.GridLastCol, 2 * probe.maze().Layout.RoomColumns);
+  EXPECT_NE(probe.seedText(), hexSeed);
   clock += 10.0f;
   window.ClickMenu(Menu::Style, item::Hexagonal);
   window.RunTimer();
   EXPECT_EQ(window.StatusText(), text::kHexInstruction);
-  EXPECT_EQ(form.GridLastCol, 38);
+  EXPECT_EQ(probe.maze().Layout.GridLastCol, 38);
 }
 
 }  // namespace

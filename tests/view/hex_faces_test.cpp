@@ -23,7 +23,7 @@ class HexFacesTest : public HexFixture {
     for (const PaintOp& op : window.surface.Fills()) {
       int shade = -1;
       for (int k = 0; k < 16; ++k) {
-        if (form.ShadeColors[static_cast<std::size_t>(k)] == op.rgb) shade = k;
+        if (probe.shades().ShadeColors[static_cast<std::size_t>(k)] == op.rgb) shade = k;
       }
       out.push_back(shade);
     }
@@ -38,18 +38,18 @@ class HexFacesTest : public HexFixture {
   }
 
   void FillGrid(Byte code) {
-    for (int r = 0; r <= form.GridLastRow; ++r) {
-      for (int c = 0; c <= form.GridLastCol; ++c) form.Grid[r][c] = code;
+    for (int r = 0; r <= probe.maze().Layout.GridLastRow; ++r) {
+      for (int c = 0; c <= probe.maze().Layout.GridLastCol; ++c) probe.maze().Grid[r][c] = code;
     }
   }
 
   // Draws one grid row in its phase at its room row's offset, recording only that row.
   void DrawWallRow(int row) {
-    form.DrawRow = static_cast<std::int16_t>(row);
-    form.RowPhase = static_cast<std::uint8_t>(row % 4);
-    form.RowOffsetY = (row / 4) * s;
+    probe.hex().DrawRow = static_cast<std::int16_t>(row);
+    probe.hex().RowPhase = static_cast<std::uint8_t>(row % 4);
+    probe.hex().RowOffsetY = (row / 4) * s;
     window.surface.Forget();
-    form.DrawHexWallRow();
+    probe.hex().DrawHexWallRow(probe.MakePainter(), probe.maze().Grid, probe.maze().Layout.GridLastCol);
   }
 };
 
@@ -60,7 +60,7 @@ void ExpectPoint(const PlanePoint& got, double x, double y) {
 
 TEST_F(HexFacesTest, CornerTablesHoldThePeriodsPostsWallsAndFirstFloorBand) {
   DrawHex();  // 9 room columns: MazeWidth 14.1443
-  form.BuildHexTemplates();
+  probe.hex().BuildHexTemplates(form.View().MazeWidth);
   const double posts[4][3][2] = {
       {{0, 1.1160}, {0, 0.8660}, {0.2165, 0.9910}},
       {{0.4278, 0.125}, {0.6443, 0}, {0.6443, 0.25}},
@@ -70,7 +70,7 @@ TEST_F(HexFacesTest, CornerTablesHoldThePeriodsPostsWallsAndFirstFloorBand) {
   for (std::size_t p = 0; p < 4; ++p) {
     for (std::size_t c = 0; c < 3; ++c) {
       SCOPED_TRACE(::testing::Message() << "post " << p << " corner " << c);
-      ExpectPoint(form.PostTemplate[p][c], posts[p][c][0], posts[p][c][1]);
+      ExpectPoint(probe.hex().PostTemplate[p][c], posts[p][c][0], posts[p][c][1]);
     }
   }
   const double shapes[6][4][2] = {
@@ -91,11 +91,11 @@ TEST_F(HexFacesTest, CornerTablesHoldThePeriodsPostsWallsAndFirstFloorBand) {
   for (std::size_t c = 0; c < 4; ++c) {
     for (std::size_t k = 0; k < 6; ++k) {
       SCOPED_TRACE(::testing::Message() << "wall shape " << k << " corner " << c);
-      ExpectPoint({form.ShapeTemplate[c][2 * k], form.ShapeTemplate[c][2 * k + 1]}, shapes[k][c][0], shapes[k][c][1]);
+      ExpectPoint({probe.hex().ShapeTemplate[c][2 * k], probe.hex().ShapeTemplate[c][2 * k + 1]}, shapes[k][c][0], shapes[k][c][1]);
     }
     for (std::size_t k = 0; k < 4; ++k) {
       SCOPED_TRACE(::testing::Message() << "floor piece " << k << " corner " << c);
-      ExpectPoint({form.ShapeCorners[c][2 * k], form.ShapeCorners[c][2 * k + 1]}, floor[k][c][0], floor[k][c][1]);
+      ExpectPoint({probe.hex().ShapeCorners[c][2 * k], probe.hex().ShapeCorners[c][2 * k + 1]}, floor[k][c][0], floor[k][c][1]);
     }
   }
 }
@@ -119,12 +119,13 @@ TEST_F(HexFacesTest, PostsShowTheSideThatFacesTheCentreLine) {
   };
   for (const PostCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "post " << c.post << " moved by " << c.dx);
-    std::array<PlanePoint, 3> corners = form.PostTemplate[static_cast<std::size_t>(c.post)];
+    std::array<PlanePoint, 3> corners = probe.hex().PostTemplate[static_cast<std::size_t>(c.post)];
     for (auto& p : corners) p.x += c.dx;
-    const double mazeWidth = c.halfAt > 0 ? 2 * c.halfAt : form.MazeWidth;
+    const double mazeWidth = c.halfAt > 0 ? 2 * c.halfAt : form.View().MazeWidth;
     window.surface.Forget();
-    form.DrawHexPost(mazeWidth, form.OffsetX, form.MazeLength, corners, form.ScaleX, form.ScaleY, form.TiltCos,
-                     form.TiltSin, form.ViewDistance, 1, 5);
+    ViewGeometry view = form.View();
+    view.MazeWidth = mazeWidth;
+    HexDriver::DrawHexPost(Painter(window, form.GetShades(), view), corners, true, 5);
     if (c.shade < 0) {
       EXPECT_TRUE(Shades().empty());
       continue;
@@ -138,10 +139,9 @@ TEST_F(HexFacesTest, PostsShowTheSideThatFacesTheCentreLine) {
   }
 
   // A full post: its near face from corner 0 to corner 2 in the given shade, then its top.
-  const auto& p = form.PostTemplate[2];
+  const auto& p = probe.hex().PostTemplate[2];
   window.surface.Forget();
-  form.DrawHexPost(form.MazeWidth, form.OffsetX, form.MazeLength, p, form.ScaleX, form.ScaleY, form.TiltCos,
-                   form.TiltSin, form.ViewDistance, 0, 5);
+  HexDriver::DrawHexPost(probe.MakePainter(), p, false, 5);
   ASSERT_EQ(Shades(), (std::vector<int>{5, 12}));
   EXPECT_EQ(window.surface.Fills()[0].points,
             (std::vector<WindowPoint>{Pixel(p[0].x, p[0].y, 2), Pixel(p[2].x, p[2].y, 2), Pixel(p[2].x, p[2].y, 0),
@@ -152,8 +152,8 @@ TEST_F(HexFacesTest, PostsShowTheSideThatFacesTheCentreLine) {
 
 TEST_F(HexFacesTest, FloorOfATwoRowMazeAndItsZigzagEdges) {
   ShowHex(120, 80);  // 3 by 2 rooms: MazeWidth 5.1443, MazeLength 3.7141
-  while (form.RunState != run::HexFloor) ASSERT_TRUE(window.FireTimer());
-  const double m = form.MazeWidth, in = 0.25 / s + 0.5, l = form.MazeLength;
+  while (probe.runState() != CycleStage::HexFloor) ASSERT_TRUE(window.FireTimer());
+  const double m = form.View().MazeWidth, in = 0.25 / s + 0.5, l = form.View().MazeLength;
   ASSERT_NEAR(m, 5.1443, 5e-5);
 
   window.surface.Forget();
@@ -173,7 +173,7 @@ TEST_F(HexFacesTest, FloorOfATwoRowMazeAndItsZigzagEdges) {
   for (int shade : Shades()) EXPECT_EQ(shade, 6);
 
   window.FireTimer();  // on to the edges
-  ASSERT_EQ(form.RunState, run::HexEdges);
+  ASSERT_EQ(probe.runState(), CycleStage::HexEdges);
   // Each long room column: three pieces at the far edge, each followed by its mirror at the near edge.
   for (double dx : {0.0, 3.0}) {
     SCOPED_TRACE(dx);
@@ -196,12 +196,12 @@ TEST_F(HexFacesTest, FloorOfATwoRowMazeAndItsZigzagEdges) {
     }
   }
   window.FireTimer();
-  EXPECT_EQ(form.RunState, run::Walls);
+  EXPECT_EQ(probe.runState(), CycleStage::Walls);
 }
 
 TEST_F(HexFacesTest, EachPhaseDrawsItsPostsAndWallsInShadesAndPaintersOrder) {
   DrawHex();  // 9 room columns, GridLastCol 38: five periods, the last without a shape-4 wall
-  form.BuildHexTemplates();
+  probe.hex().BuildHexTemplates(form.View().MazeWidth);
   auto repeat = [](std::vector<int> unit, int times, std::vector<int> tail = {}) {
     std::vector<int> out;
     for (int i = 0; i < times; ++i) out.insert(out.end(), unit.begin(), unit.end());
@@ -239,7 +239,7 @@ TEST_F(HexFacesTest, EachPhaseDrawsItsPostsAndWallsInShadesAndPaintersOrder) {
 
 TEST_F(HexFacesTest, WallsSitOnTheirEdgesTranslatedByWholePeriods) {
   DrawHex();
-  form.BuildHexTemplates();
+  probe.hex().BuildHexTemplates(form.View().MazeWidth);
   FillGrid(kCellSolid);
   struct WallCase {
     int row;
@@ -275,8 +275,8 @@ TEST_F(HexFacesTest, WallsSitOnTheirEdgesTranslatedByWholePeriods) {
 
 TEST_F(HexFacesTest, TheEntranceGetsNoFarWall) {
   DrawHex();
-  form.BuildHexTemplates();
-  ASSERT_EQ(form.Grid[0][3], kCellPath);
+  probe.hex().BuildHexTemplates(form.View().MazeWidth);
+  ASSERT_EQ(probe.maze().Grid[0][3], kCellPath);
   DrawWallRow(0);
   const std::vector<int> shades = Shades();
   std::vector<PaintOp> walls;

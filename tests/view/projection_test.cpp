@@ -14,9 +14,20 @@ class Projection : public testing::FormFixture {
     window.ResizeClient(300, clientHeightPx);
     window.SetScaleUnit(ScaleUnit::Pixels);
   }
-  WindowPoint Project(double x, double y, double z) {
-    return form.ProjectPoint(x, y, z, 10, 10, 0.6, 0.8, 4.25, 4.25, 4.25 / 2.25, 3.25);
+  // A view: width, length, offset, scales, tilt cosine and sine, view distance.
+  static ViewGeometry ViewOf(double mazeWidth, double offsetX, double mazeLength, double scale, double tiltCos,
+                             double tiltSin, double viewDistance) {
+    return ViewGeometry{mazeWidth, mazeLength, offsetX, scale, scale, tiltCos, tiltSin, viewDistance};
   }
+  // The projection as the painter makes it, with the drawing area's height read from the window.
+  WindowPoint ProjectWith(const ViewGeometry& view, double x, double y, double z) {
+    return Painter(window, probe.shades(), view).Project({x, y, z});
+  }
+  WindowPoint Project(double x, double y, double z) {
+    return ProjectWith(ViewOf(4.25, 4.25 / 2.25, 3.25, 10, 0.6, 0.8, 4.25), x, y, z);
+  }
+  const ViewGeometry kFaceView = ViewOf(4.25, 1, 3.25, 10, 0.6, 0.8, 4.25);
+  Painter FacePainter() { return Painter(window, probe.shades(), kFaceView); }
 };
 
 TEST_F(Projection, WorkedPoints) {
@@ -34,25 +45,25 @@ TEST_F(Projection, FloorsXAndRoundsYHalfToEven) {
   // x: (X + OffsetX) x ScaleX = -0.5 must give -1. A point at the near edge is not shrunk, so
   // X = x; pick x with x + OffsetX = -0.05 at ScaleX 10.
   SetAvail(298, 288);  // avail 278.8
-  const WindowPoint p = form.ProjectPoint(-0.05 - 1.0, 3.25, 0, 10, 10, 0.6, 0.8, 4.25, 4.25, 1.0, 3.25);
+  const WindowPoint p = ProjectWith(ViewOf(4.25, 1.0, 3.25, 10, 0.6, 0.8, 4.25), -0.05 - 1.0, 3.25, 0);
   EXPECT_EQ(p.x, -1);
   // y: a point at the near edge 10 units up, seen from the side, has Y = 10 and floor(Y x 10) = 100.
-  const WindowPoint q = form.ProjectPoint(0, 20, 10, 10, 10, 1.0, 0.0, 1e9, 1, 0, 20);
+  const WindowPoint q = ProjectWith(ViewOf(1, 0, 20, 10, 1.0, 0.0, 1e9), 0, 20, 10);
   EXPECT_EQ(q.y, 179) << "278.8 - 100";
   SetAvail(298, 292.5f);  // avail 278.5
-  const WindowPoint r = form.ProjectPoint(0, 20, 10, 10, 10, 1.0, 0.0, 1e9, 1, 0, 20);
+  const WindowPoint r = ProjectWith(ViewOf(1, 0, 20, 10, 1.0, 0.0, 1e9), 0, 20, 10);
   EXPECT_EQ(r.y, 178) << "278.5 - 100 rounds to even";
 }
 
 TEST_F(Projection, FacesAndLinesLeaveNoLiveObjects) {
   SetAvail(298, 288);
-  form.InitShades();
+  probe.shades().InitShades(window.Hdc());
   window.surface.Forget();
-  form.DrawQuad(4.25, 1, 3.25, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 10, 10, 0.6, 0.8, 4.25, 7);
-  form.DrawTriangle(4.25, 1, 3.25, {0, 0, 0}, {1, 1, 0}, {2, 2, 0}, 10, 10, 0.6, 0.8, 4.25, 7);  // collinear
-  form.PenShade = kShadeRed;
-  form.DrawPathLine(0, 0, 1, 1, 4.25, 1, 3.25, 0.6, 0.8, 10, 10, 4.25);
-  form.DrawBlockFrontTop(4.25, 1, 3.25, {{{0, 0}, {1, 0}, {1, 0.25}, {0, 0.25}}}, 10, 10, 0.6, 0.8, 4.25, 7);
+  const Painter painter = FacePainter();
+  painter.DrawQuad({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 7);
+  painter.DrawTriangle({0, 0, 0}, {1, 1, 0}, {2, 2, 0}, 7);  // collinear
+  painter.DrawPathLine({0, 0}, {1, 1}, kShadeRed);
+  painter.DrawBlockFrontTop({{{0, 0}, {1, 0}, {1, 0.25}, {0, 0.25}}}, 7);
   EXPECT_EQ(LiveGdiObjects(GdiKind::Brush), 0);
   EXPECT_EQ(LiveGdiObjects(GdiKind::Region), 0);
   EXPECT_EQ(LiveGdiObjects(GdiKind::Pen), 0);
@@ -69,12 +80,12 @@ TEST_F(Projection, FacesAndLinesLeaveNoLiveObjects) {
 
 TEST_F(Projection, RefusedObjectsLeaveTheFaceUndrawnAndLeakNothing) {
   SetAvail(298, 288);
-  form.InitShades();
+  probe.shades().InitShades(window.Hdc());
   for (GdiKind refused : {GdiKind::Brush, GdiKind::Region, GdiKind::Pen}) {
     SetGdiRefusal([refused](GdiKind k) { return k == refused; });
     window.surface.Forget();
-    form.DrawQuad(4.25, 1, 3.25, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 10, 10, 0.6, 0.8, 4.25, 7);
-    form.DrawPathLine(0, 0, 1, 1, 4.25, 1, 3.25, 0.6, 0.8, 10, 10, 4.25);
+    FacePainter().DrawQuad({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 7);
+    FacePainter().DrawPathLine({0, 0}, {1, 1}, kShadeGreen);
     EXPECT_EQ(window.surface.FillCount(), refused == GdiKind::Pen ? 1u : 0u);
     EXPECT_EQ(window.surface.LineCount(), refused == GdiKind::Pen ? 0u : 1u);
     EXPECT_EQ(LiveGdiObjects(), 0);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "maze/area_layout.h"
 #include "view/square_fixture.h"
 
 namespace wendral {
@@ -13,35 +14,35 @@ using testing::GridFromPicture;
 using testing::PictureOf;
 using testing::SquareFixture;
 
-using SquareDriver = SquareFixture;
+using SquareDriverTest = SquareFixture;
 
-TEST_F(SquareDriver, DesignWindowLayoutAndView) {
+TEST_F(SquareDriverTest, DesignWindowLayoutAndView) {
   Show(400, 298);  // drawing area 5748 by 4182 units of 1/1440 inch
   ASSERT_TRUE(window.FireTimer());
-  EXPECT_EQ(form.RoomColumns, 15);
-  EXPECT_EQ(form.RoomRows, 10);
-  EXPECT_EQ(form.GridLastCol, 30);
-  EXPECT_EQ(form.GridLastRow, 20);
-  EXPECT_EQ(form.RoomCount, 150);
-  EXPECT_EQ(form.Grid.LastRow(), 20);
-  EXPECT_EQ(form.Grid.LastCol(), 30);
-  EXPECT_EQ(form.WalkGrid.LastRow(), 20);
-  EXPECT_EQ(form.PathStack.size(), 151u);
-  EXPECT_DOUBLE_EQ(form.MazeWidth, 15.25);
-  EXPECT_DOUBLE_EQ(form.MazeLength, 10.25);
-  EXPECT_NEAR(form.OffsetX, 15.25 / 13.25, 1e-12);
-  EXPECT_DOUBLE_EQ(form.ViewDistance, 15.25);
-  EXPECT_NEAR(form.ScaleX, 21.775, 5e-4);
-  EXPECT_NEAR(form.ScaleY, 26.601, 5e-4);
-  EXPECT_NEAR(form.TiltCos, std::sqrt(0.5), 1e-12);
-  EXPECT_NEAR(form.TiltSin, std::sqrt(0.5), 1e-12);
-  EXPECT_FALSE(form.NewMazeNeeded);
-  EXPECT_FALSE(form.ViewDirty);
-  EXPECT_TRUE(form.MazeLaidOut);
-  EXPECT_EQ(form.RunState, run::SetUpDone);
+  EXPECT_EQ(probe.maze().Layout.RoomColumns, 15);
+  EXPECT_EQ(probe.maze().Layout.RoomRows, 10);
+  EXPECT_EQ(probe.maze().Layout.GridLastCol, 30);
+  EXPECT_EQ(probe.maze().Layout.GridLastRow, 20);
+  EXPECT_EQ(probe.maze().Layout.RoomCount, 150);
+  EXPECT_EQ(probe.maze().Grid.LastRow(), 20);
+  EXPECT_EQ(probe.maze().Grid.LastCol(), 30);
+  EXPECT_EQ(probe.walk().WalkGrid.LastRow(), 20);
+  EXPECT_EQ(probe.maze().PathStack.size(), 151u);
+  EXPECT_DOUBLE_EQ(form.View().MazeWidth, 15.25);
+  EXPECT_DOUBLE_EQ(form.View().MazeLength, 10.25);
+  EXPECT_NEAR(form.View().OffsetX, 15.25 / 13.25, 1e-12);
+  EXPECT_DOUBLE_EQ(form.View().ViewDistance, 15.25);
+  EXPECT_NEAR(form.View().ScaleX, 21.775, 5e-4);
+  EXPECT_NEAR(form.View().ScaleY, 26.601, 5e-4);
+  EXPECT_NEAR(form.View().TiltCos, std::sqrt(0.5), 1e-12);
+  EXPECT_NEAR(form.View().TiltSin, std::sqrt(0.5), 1e-12);
+  EXPECT_FALSE(probe.newMazeNeeded());
+  EXPECT_FALSE(probe.viewDirty());
+  EXPECT_TRUE(form.MazeLaidOut());
+  EXPECT_EQ(probe.runState(), CycleStage::SetUpDone);
   EXPECT_EQ(window.StatusText(), "");
   EXPECT_EQ(window.GetScaleUnit(), ScaleUnit::Pixels);
-  EXPECT_EQ(form.WalkGrid[1][1], 1) << "the walking state is reset with the new maze";
+  EXPECT_EQ(probe.walk().WalkGrid[1][1], 1) << "the walking state is reset with the new maze";
   EXPECT_TRUE(window.TimerArmed());
 }
 
@@ -63,7 +64,7 @@ TEST(SquareRoomCounts, FollowTheDrawingArea) {
       {28800, 16000, 79, 43},
   };
   for (const AreaCase& c : cases) {
-    const RoomCounts rooms = frmWendral::SquareRoomsWithinLimits(c.width, c.height);
+    const RoomCounts rooms = SquareRoomsWithinLimits(c.width, c.height);
     EXPECT_EQ(rooms.RoomColumns, c.columns) << c.width << " x " << c.height;
     EXPECT_EQ(rooms.RoomRows, c.rows) << c.width << " x " << c.height;
   }
@@ -71,7 +72,7 @@ TEST(SquareRoomCounts, FollowTheDrawingArea) {
 
 TEST(SquareRoomCounts, AreasBeyondTheSixteenBitLimitsGetTheLargestMazeWithinThem) {
   // A 3840 x 2160 pixel window would give 159 x 89 rooms; the maze keeps the aspect and fills the limit.
-  const RoomCounts uhd = frmWendral::SquareRoomsWithinLimits(3840 * 15 - 252, 2160 * 15 - 288);
+  const RoomCounts uhd = SquareRoomsWithinLimits(3840 * 15 - 252, 2160 * 15 - 288);
   EXPECT_EQ(uhd.RoomColumns, 140);
   EXPECT_EQ(uhd.RoomRows, 78);
   const AreaCase extremes[] = {
@@ -79,57 +80,51 @@ TEST(SquareRoomCounts, AreasBeyondTheSixteenBitLimitsGetTheLargestMazeWithinThem
       {1000, 1e7, 2, 5461},   // very tall: 2 columns
   };
   for (const AreaCase& c : extremes) {
-    const RoomCounts rooms = frmWendral::SquareRoomsWithinLimits(c.width, c.height);
+    const RoomCounts rooms = SquareRoomsWithinLimits(c.width, c.height);
     EXPECT_EQ(rooms.RoomColumns, c.columns) << c.width << " x " << c.height;
     EXPECT_EQ(rooms.RoomRows, c.rows) << c.width << " x " << c.height;
   }
   for (const double side : {1e5, 1e9, 1e300}) {
-    const RoomCounts rooms = frmWendral::SquareRoomsWithinLimits(side, side);
+    const RoomCounts rooms = SquareRoomsWithinLimits(side, side);
     EXPECT_EQ(CheckRoomCounts(RoomStyle::Square, rooms.RoomColumns, rooms.RoomRows), LayoutCheck::Ok) << side;
     EXPECT_GT(rooms.RoomColumns * rooms.RoomRows, kMaxSquareRoomCount * 95 / 100) << side;
   }
 }
 
-TEST_F(SquareDriver, WindowsAtTheEdgesOfTheLayoutDrawWholeCycles) {
+TEST_F(SquareDriverTest, WindowsAtTheEdgesOfTheLayoutDrawWholeCycles) {
   const std::pair<int, int> sizes[] = {{10, 300}, {3840, 2160}, {400, 58}};
   window.surface.SetKeep(false);
   for (const auto& [w, h] : sizes) {
     window.ResizeClient(w, h);
     window.RunTimer();
-    EXPECT_EQ(form.RunState, run::Idle) << w << " x " << h;
+    EXPECT_EQ(probe.runState(), CycleStage::Idle) << w << " x " << h;
     EXPECT_EQ(window.StatusText(), text::kSquareInstruction) << w << " x " << h;
-    EXPECT_EQ(CheckRoomCounts(RoomStyle::Square, form.RoomColumns, form.RoomRows), LayoutCheck::Ok);
+    EXPECT_EQ(CheckRoomCounts(RoomStyle::Square, probe.maze().Layout.RoomColumns, probe.maze().Layout.RoomRows), LayoutCheck::Ok);
     if (w == 3840) {
-      EXPECT_EQ(form.RoomCount, 140 * 78);
+      EXPECT_EQ(probe.maze().Layout.RoomCount, 140 * 78);
     }
   }
-  EXPECT_EQ(form.RoomRows, 2) << "the last window is flat";
+  EXPECT_EQ(probe.maze().Layout.RoomRows, 2) << "the last window is flat";
 }
 
-TEST_F(SquareDriver, WallStageTakesRoomRowsPlusTwoCalls) {
+TEST_F(SquareDriverTest, WallStageTakesRoomRowsPlusTwoCalls) {
   Show(400, 298);
   ASSERT_TRUE(window.FireTimer());  // stage 0
   ASSERT_TRUE(window.FireTimer());  // stage 1: floor
-  EXPECT_EQ(form.RunState, run::Walls);
+  EXPECT_EQ(probe.runState(), CycleStage::Walls);
   std::vector<int> drawRows;
-  window.OnYield([&](int) { drawRows.push_back(form.DrawRow); });
+  window.OnYield([&](int) { drawRows.push_back(probe.square().DrawRow); });
   const int calls = window.RunTimer();
   EXPECT_EQ(calls, 12);
   const std::vector<int> expected = {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 21, 21};
   EXPECT_EQ(drawRows, expected);
-  EXPECT_EQ(form.RunState, run::Idle);
+  EXPECT_EQ(probe.runState(), CycleStage::Idle);
   EXPECT_FALSE(window.TimerArmed());
 }
 
-TEST_F(SquareDriver, SideFacesFaceTheCentreLine) {
+TEST_F(SquareDriverTest, SideFacesFaceTheCentreLine) {
   // A maze 4 rooms wide: the centre line is x = 2.125.
-  form.MazeWidth = 4.25;
-  form.MazeLength = 3.25;
-  form.ViewDistance = 4.25;
-  form.OffsetX = 4.25 / 2.25;
-  form.ScaleX = form.ScaleY = 40;
-  form.TiltCos = 0.6;
-  form.TiltSin = 0.8;
+  const ViewGeometry view{4.25, 3.25, 4.25 / 2.25, 40, 40, 0.6, 0.8, 4.25};
   struct Case {
     double left;
     int fills;
@@ -138,9 +133,8 @@ TEST_F(SquareDriver, SideFacesFaceTheCentreLine) {
   const Case cases[] = {{2.0, 0, 0}, {3.0, 1, 10}, {1.0, 1, 4}, {0.0, 1, 4}, {4.0, 1, 10}, {1.875, 0, 0}};  // touches the line
   for (const Case& c : cases) {
     window.surface.Forget();
-    form.DrawSquareSides(form.MazeWidth, form.OffsetX, form.MazeLength,
-                         {PlanePoint{c.left, 1}, {c.left + 0.25, 1}, {c.left + 0.25, 1.25}, {c.left, 1.25}},
-                         form.ScaleX, form.ScaleY, form.TiltCos, form.TiltSin, form.ViewDistance);
+    SquareDriver::DrawSquareSides(Painter(window, form.GetShades(), view),
+                                           {PlanePoint{c.left, 1}, {c.left + 0.25, 1}, {c.left + 0.25, 1.25}, {c.left, 1.25}});
     const auto fills = window.surface.Fills();
     ASSERT_EQ(static_cast<int>(fills.size()), c.fills) << c.left;
     if (c.fills == 1) {
@@ -149,7 +143,7 @@ TEST_F(SquareDriver, SideFacesFaceTheCentreLine) {
   }
 }
 
-TEST_F(SquareDriver, FirstWallCallPaintsSidesBeforeNearFacesAndNoSidesOnHorizontalWalls) {
+TEST_F(SquareDriverTest, FirstWallCallPaintsSidesBeforeNearFacesAndNoSidesOnHorizontalWalls) {
   UseMaze({
       "010000000",
       "020202020",
@@ -186,12 +180,12 @@ TEST_F(SquareDriver, FirstWallCallPaintsSidesBeforeNearFacesAndNoSidesOnHorizont
   EXPECT_LT(lastSide, firstNearFace) << "the even row's sides come before its near faces";
 }
 
-TEST_F(SquareDriver, StatusAndMenusFollowTheCycle) {
+TEST_F(SquareDriverTest, StatusAndMenusFollowTheCycle) {
   Show(400, 298);
   window.FireTimer();
   EXPECT_EQ(window.StatusText(), "");
-  while (form.RunState != run::Idle && window.FireTimer()) {
-    if (form.RunState != run::Idle) {
+  while (probe.runState() != CycleStage::Idle && window.FireTimer()) {
+    if (probe.runState() != CycleStage::Idle) {
       EXPECT_EQ(window.StatusText(), "");
       EXPECT_FALSE(window.MenuEnabled(Menu::Action, item::Solve));
     }
@@ -199,27 +193,27 @@ TEST_F(SquareDriver, StatusAndMenusFollowTheCycle) {
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
   EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Solve));
   EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Clear));
-  EXPECT_FALSE(form.DrawPending);
+  EXPECT_FALSE(probe.drawPending());
   // The trail of a new maze: the green entrance line.
   const auto lines = LinesDrawn();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], Expected(0.625, 0.125, 0.625, 0.625, kShadeGreen));
 }
 
-TEST_F(SquareDriver, RepaintKeepsTheMazeAndDrawsTheTrailAgain) {
+TEST_F(SquareDriverTest, RepaintKeepsTheMazeAndDrawsTheTrailAgain) {
   UseMaze(testing::kThreeByThree);
   window.PressKey(vk::Right);
   window.Paint();
   window.surface.Forget();
   window.RunTimer();
-  EXPECT_EQ(PictureOf(form.Grid), testing::Picture(testing::kThreeByThree));
-  EXPECT_EQ(form.WalkGrid[1][3], 1);
+  EXPECT_EQ(PictureOf(probe.maze().Grid), testing::Picture(testing::kThreeByThree));
+  EXPECT_EQ(probe.walk().WalkGrid[1][3], 1);
   EXPECT_EQ(window.surface.ClearCount(), 1u);
   EXPECT_EQ(LinesDrawn().size(), 3u) << "entrance and the two halves of the step";
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
 }
 
-TEST_F(SquareDriver, NothingLiveAfterACycle) {
+TEST_F(SquareDriverTest, NothingLiveAfterACycle) {
   const int before = LiveGdiObjects();
   ShowAndDraw();
   window.PressKey(vk::Down);
@@ -236,10 +230,10 @@ TEST_P(RefusedObjects, CycleFinishesWithoutALeak) {
   SetGdiRefusal([refused](GdiKind kind) { return kind == refused; });
   const int before = LiveGdiObjects();
   ShowAndDraw(400, 298);
-  form.SolutionShown = true;
+  probe.solutionShown() = true;
   window.Paint();
   window.RunTimer();
-  EXPECT_EQ(form.RunState, run::Idle);
+  EXPECT_EQ(probe.runState(), CycleStage::Idle);
   EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Solve));
   EXPECT_EQ(LiveGdiObjects(), before);
   const bool faces = refused == GdiKind::Pen;
@@ -250,11 +244,11 @@ TEST_P(RefusedObjects, CycleFinishesWithoutALeak) {
 INSTANTIATE_TEST_SUITE_P(Kinds, RefusedObjects,
                          ::testing::Values(GdiKind::Brush, GdiKind::Region, GdiKind::Pen));
 
-TEST_F(SquareDriver, PaletteIsSelectedOnlyWhileDrawing) {
+TEST_F(SquareDriverTest, PaletteIsSelectedOnlyWhileDrawing) {
   window.dc().bitsPerPixel = 8;
   window.dc().numColors = 20;
-  form.InitShades();
-  ASSERT_TRUE(form.UsePalette);
+  probe.shades().InitShades(window.Hdc());
+  ASSERT_TRUE(probe.shades().UsePalette);
   ShowAndDraw(400, 298);
   window.PressKey(vk::Down);
   window.PressKey(vk::Right);
@@ -268,12 +262,12 @@ TEST_F(SquareDriver, PaletteIsSelectedOnlyWhileDrawing) {
   const auto lines = window.surface.Lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back().rgb, RGB(255, 0, 0));
-  DeleteObject(form.GamePalette);
+  DeleteObject(probe.shades().GamePalette);
 }
 
-TEST_F(SquareDriver, EventsInsideTheYields) {
+TEST_F(SquareDriverTest, EventsInsideTheYields) {
   ShowAndDraw(400, 298);
-  const auto maze = PictureOf(form.Grid);
+  const auto maze = PictureOf(probe.maze().Grid);
 
   // A paint inside a wall stage's yield: the next call starts over with the same maze.
   window.Paint();
@@ -282,10 +276,10 @@ TEST_F(SquareDriver, EventsInsideTheYields) {
   window.FireTimer();
   window.PostToYield([&] { window.Paint(); });
   window.FireTimer();
-  EXPECT_EQ(form.RunState, run::StartOver);
+  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
   EXPECT_TRUE(window.TimerArmed());
   window.RunTimer();
-  EXPECT_EQ(PictureOf(form.Grid), maze);
+  EXPECT_EQ(PictureOf(probe.maze().Grid), maze);
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
 
   // A tilt change inside a yield: the same maze at the new tilt.
@@ -293,8 +287,8 @@ TEST_F(SquareDriver, EventsInsideTheYields) {
   window.FireTimer();
   window.PostToYield([&] { window.SetScroll(30); });
   window.RunTimer();
-  EXPECT_NEAR(form.TiltSin, std::sin(std::atan(1.0) / 45 * 60), 1e-12);
-  EXPECT_EQ(PictureOf(form.Grid), maze);
+  EXPECT_NEAR(form.View().TiltSin, std::sin(std::atan(1.0) / 45 * 60), 1e-12);
+  EXPECT_EQ(PictureOf(probe.maze().Grid), maze);
 
   // Minimized inside the floor stage's yield: no more calls, Solve stays disabled.
   window.Paint();
@@ -305,7 +299,7 @@ TEST_F(SquareDriver, EventsInsideTheYields) {
   EXPECT_FALSE(window.MenuEnabled(Menu::Action, item::Solve));
   window.Restore();
   window.RunTimer();
-  EXPECT_EQ(PictureOf(form.Grid), maze) << "restored: the same maze";
+  EXPECT_EQ(PictureOf(probe.maze().Grid), maze) << "restored: the same maze";
 
   // Minimized inside a wall stage's yield: the finishing step runs.
   window.Paint();
@@ -314,7 +308,7 @@ TEST_F(SquareDriver, EventsInsideTheYields) {
   window.PostToYield([&] { window.Minimize(); });
   window.FireTimer();
   EXPECT_FALSE(window.TimerArmed());
-  EXPECT_FALSE(form.DrawPending);
+  EXPECT_FALSE(probe.drawPending());
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
   EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Solve));
 
@@ -323,7 +317,7 @@ TEST_F(SquareDriver, EventsInsideTheYields) {
   window.FireTimer();
   window.PostToYield([&] { window.ResizeClient(600, 298); });
   window.RunTimer();
-  EXPECT_EQ(form.RoomColumns, 24);
+  EXPECT_EQ(probe.maze().Layout.RoomColumns, 24);
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
 
   // Closed inside a yield: the driver returns without arming the timer again.
@@ -336,44 +330,43 @@ TEST_F(SquareDriver, EventsInsideTheYields) {
   EXPECT_FALSE(window.TimerArmed());
 }
 
-TEST_F(SquareDriver, PaintBeforeAnyMazeLaysOneOut) {
+TEST_F(SquareDriverTest, PaintBeforeAnyMazeLaysOneOut) {
   Show(400, 20);  // too small: no maze yet
-  ASSERT_FALSE(form.MazeLaidOut);
+  ASSERT_FALSE(form.MazeLaidOut());
   window.Paint();
   window.RunTimer();
-  EXPECT_TRUE(form.MazeLaidOut);
-  EXPECT_EQ(form.RoomColumns, 15);
-  EXPECT_EQ(form.RunState, run::Idle);
+  EXPECT_TRUE(form.MazeLaidOut());
+  EXPECT_EQ(probe.maze().Layout.RoomColumns, 15);
+  EXPECT_EQ(probe.runState(), CycleStage::Idle);
 }
 
-TEST_F(SquareDriver, MazeOfTheOtherStyleIsReplaced) {
+TEST_F(SquareDriverTest, MazeOfTheOtherStyleIsReplaced) {
   ShowAndDraw(400, 298);
   // As a hexagonal maze of 3 by 2 rooms would leave it (the style changed in a too small window).
-  form.LaidOutHex = true;
-  form.RoomColumns = 3;
-  form.RoomRows = 2;
-  form.GridLastCol = 14;
-  form.GridLastRow = 8;
-  form.Grid.Resize(8, 14);
-  form.LaidOutHex = true;
+  probe.SetLaidOut(true, RoomStyle::Hex);
+  probe.maze().Layout.RoomColumns = 3;
+  probe.maze().Layout.RoomRows = 2;
+  probe.maze().Layout.GridLastCol = 14;
+  probe.maze().Layout.GridLastRow = 8;
+  probe.maze().Grid.Resize(8, 14);
   window.Paint();
   window.RunTimer();
-  EXPECT_EQ(form.RoomColumns, 15);
-  EXPECT_EQ(form.GridLastCol, 30);
-  EXPECT_EQ(form.Grid.LastCol(), 30);
+  EXPECT_EQ(probe.maze().Layout.RoomColumns, 15);
+  EXPECT_EQ(probe.maze().Layout.GridLastCol, 30);
+  EXPECT_EQ(probe.maze().Grid.LastCol(), 30);
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
 }
 
-TEST_F(SquareDriver, CallsWithoutAStageOnlyYield) {
+TEST_F(SquareDriverTest, CallsWithoutAStageOnlyYield) {
   ShowAndDraw(400, 298);
-  for (std::uint8_t state : {run::HexFloor, run::HexEdges, run::Idle, run::Closing}) {
-    form.RunState = state;
+  for (CycleStage state : {CycleStage::HexFloor, CycleStage::HexEdges, CycleStage::Idle, CycleStage::Closing}) {
+    probe.runState() = state;
     const int yields = window.yields;
     window.surface.Forget();
-    form.PaintSquareMaze();
+    form.Timer1_Timer();
     EXPECT_EQ(window.yields, yields + 1);
     EXPECT_EQ(window.surface.Ops().size(), 0u);
-    EXPECT_EQ(form.RunState, state);
+    EXPECT_EQ(probe.runState(), state);
     EXPECT_FALSE(window.TimerArmed());
   }
 }

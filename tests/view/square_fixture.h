@@ -39,36 +39,33 @@ class SquareFixture : public FormFixture {
   // Puts the maze of `rows` in place of the window's maze, as stage 0 would have laid it out, with
   // the trail reset and the view computed for the window; the picture counts as finished.
   void UseMaze(const std::vector<std::string_view>& rows) {
-    if (!form.MazeLaidOut) ShowAndDraw();
-    form.Grid = GridFromPicture(rows);
-    form.GridLastRow = form.Grid.LastRow();
-    form.GridLastCol = form.Grid.LastCol();
-    form.RoomColumns = static_cast<std::int16_t>(form.GridLastCol / 2);
-    form.RoomRows = static_cast<std::int16_t>(form.GridLastRow / 2);
-    form.RoomCount = static_cast<std::int16_t>(form.RoomColumns * form.RoomRows);
-    form.ResetWalking();
-    form.ComputeSquareView();
-    form.RunState = run::Idle;
-    form.DrawPending = false;
+    if (!form.MazeLaidOut()) ShowAndDraw();
+    Maze maze;
+    maze.Grid = GridFromPicture(rows);
+    const auto columns = static_cast<std::int16_t>(maze.Grid.LastCol() / 2);
+    const auto roomRows = static_cast<std::int16_t>(maze.Grid.LastRow() / 2);
+    maze.Layout = MazeLayout{columns, roomRows, static_cast<std::int16_t>(columns * roomRows), maze.Grid.LastCol(),
+                             maze.Grid.LastRow()};
+    maze.PathStack.resize(static_cast<std::size_t>(maze.Layout.RoomCount) + 1);
+    form.PutMazeInPlace(std::move(maze));
     window.surface.Forget();
   }
 
   // The pixel of a point of maze space at the height of the wall tops.
   WindowPoint At(double x, double y) {
-    return form.ProjectPoint(x, y, 2.0, form.ScaleX, form.ScaleY, form.TiltCos, form.TiltSin, form.ViewDistance,
-                             form.MazeWidth, form.OffsetX, form.MazeLength);
+    return form.ProjectPoint({x, y, 2.0});
   }
 
   // A line from one maze point to another in a shade, as the recorder would see it.
   Line Expected(double x1, double y1, double x2, double y2, Shade shade) {
-    return Line{At(x1, y1), At(x2, y2), form.ShadeColors[static_cast<std::size_t>(shade)]};
+    return Line{At(x1, y1), At(x2, y2), form.GetShades().ShadeColors[static_cast<std::size_t>(shade)]};
   }
   std::vector<Line> LinesDrawn() const {
     std::vector<Line> out;
     for (const PaintOp& op : window.surface.Lines()) out.push_back(Line{op.points[0], op.points[1], op.rgb});
     return out;
   }
-  COLORREF Rgb(Shade shade) const { return form.ShadeColors[static_cast<std::size_t>(shade)]; }
+  COLORREF Rgb(Shade shade) const { return form.GetShades().ShadeColors[static_cast<std::size_t>(shade)]; }
 };
 
 // The smallest maze, 2 by 2 rooms; its solution goes right from the start room, then down to the exit.

@@ -139,8 +139,8 @@ std::pair<int, int> ParseSize(const std::string& text, int minimum, int maximum)
 MazeLayout LayoutForDrawingArea(RoomStyle style, int width, int height) {
   const double w = width * kTwipsPerPixel;
   const double h = height * kTwipsPerPixel;
-  if (style == RoomStyle::Hex) return frmWendral::HexLayoutForArea(w, h);
-  const RoomCounts rooms = frmWendral::SquareRoomsWithinLimits(w, h);
+  if (style == RoomStyle::Hex) return HexLayoutForArea(w, h);
+  const RoomCounts rooms = SquareRoomsWithinLimits(w, h);
   return SquareLayout(static_cast<std::int16_t>(rooms.RoomColumns), static_cast<std::int16_t>(rooms.RoomRows));
 }
 

@@ -8,7 +8,7 @@
 #include "app/form.h"
 #include "picture_args.h"
 #include "pictures.h"
-#include "platform/fake_window.h"
+#include "support/fake_window.h"
 #include "platform/qt/image_surface.h"
 
 namespace wendral {

@@ -184,6 +184,11 @@ void QtWindow::SetStatusText(const std::string& text) { text1_->setText(QString:
 
 std::int16_t QtWindow::ScrollValue() const { return static_cast<std::int16_t>(vscroll1_->sliderPosition()); }
 
+void QtWindow::SetScrollValue(std::int16_t value) {
+  const QSignalBlocker quiet(vscroll1_);
+  vscroll1_->setValue(value);
+}
+
 void QtWindow::SetTimerArmed(bool armed) {
   if (armed && Live()) {
     timer_.start();

@@ -41,6 +41,7 @@ class QtWindow : public QMainWindow, public WindowBase {
   HDC Hdc() override { return &dc_; }
   void SetStatusText(const std::string& text) override;
   std::int16_t ScrollValue() const override;
+  void SetScrollValue(std::int16_t value) override;
   void SetTimerArmed(bool armed) override;
   void SetMenuEnabled(Menu menu, int index, bool enabled) override;
   bool MenuChecked(Menu menu, int index) const override;

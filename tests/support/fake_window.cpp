@@ -1,5 +1,5 @@
 // The test double of the window.
-#include "platform/fake_window.h"
+#include "support/fake_window.h"
 
 namespace wendral {
 
@@ -53,6 +53,12 @@ void FakeWindow::SetScroll(std::int16_t value) {
   const bool changed = value != committedScrollValue_;
   committedScrollValue_ = value;
   if (changed && Live()) events_->VScroll1_Change();
+}
+
+void FakeWindow::SetScrollValue(std::int16_t value) {
+  if (value < WindowDesign::kScrollMin) value = WindowDesign::kScrollMin;
+  if (value > WindowDesign::kScrollMax) value = WindowDesign::kScrollMax;
+  scrollValue_ = committedScrollValue_ = value;
 }
 
 void FakeWindow::DragScroll(std::int16_t value) {

@@ -1,11 +1,10 @@
-// The sixteen shades, the choice between palette indices and red-green-blue colours, and the
-// palette bracket that wraps every piece of drawing when the display works with a palette.
-#include "app/form.h"
+// The sixteen shades, the choice between palette indices and red-green-blue colours, and the palette
+// bracket.
+#include "view/shades.h"
 
 namespace wendral {
 
-void frmWendral::InitShades() {
-  HDC dc = hdc();
+void Shades::InitShades(HDC dc) {
   const std::int32_t planes = GetDeviceCaps(dc, PLANES);
   const std::int32_t bits = GetDeviceCaps(dc, BITSPIXEL);
   // 32-bit arithmetic as the display reports it; a product of 31 bits or more never needs a palette,
@@ -38,22 +37,29 @@ void frmWendral::InitShades() {
   if (UsePalette) GamePalette = CreatePalette(PaletteRecord);
 }
 
-COLORREF frmWendral::ShadeColor(Shade shade) const {
+void Shades::Release() {
+  if (GamePalette != 0) {
+    DeleteObject(GamePalette);
+    GamePalette = 0;
+  }
+}
+
+COLORREF Shades::ShadeColor(Shade shade) const {
   if (shade < 0 || shade > 15) shade = 0;  // callers pass only the shades of the views
   if (UsePalette) return PALETTEINDEX(shade);
   return ShadeColors[static_cast<std::size_t>(shade)];
 }
 
-HPALETTE frmWendral::OpenPalette() {
+HPALETTE Shades::OpenPalette(HDC dc) const {
   if (!UsePalette) return 0;
-  const HPALETTE old = SelectPalette(hdc(), GamePalette, false);
-  RealizePalette(hdc());
+  const HPALETTE old = SelectPalette(dc, GamePalette, false);
+  RealizePalette(dc);
   return old;
 }
 
-void frmWendral::ClosePalette(HPALETTE old) {
+void Shades::ClosePalette(HDC dc, HPALETTE old) const {
   if (!UsePalette) return;
-  SelectPalette(hdc(), old, false);
+  SelectPalette(dc, old, false);
 }
 
 }  // namespace wendral

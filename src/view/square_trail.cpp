@@ -1,6 +1,6 @@
 // The walked trail and the solution path over a finished square-room picture, as lines at the height
 // of the wall tops. Room centres in maze units: x = 0.625 + (column - 1) / 2, y = 0.625 + (row - 1) / 2.
-#include "app/form.h"
+#include "view/square_driver.h"
 
 namespace wendral {
 namespace {
@@ -9,12 +9,16 @@ bool Walked(Byte code) { return code == 1 || code == 3; }
 
 }  // namespace
 
-void frmWendral::DrawSquareTrail(std::int16_t gridLastCol, std::int16_t gridLastRow, const MazeGrid& walkGrid,
-                                 double mazeWidth, double offsetX, double mazeLength, double tiltCos, double tiltSin,
-                                 double scaleX, double scaleY, double viewDistance) {
+void SquareDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, const Grid& walkGrid,
+                             bool exitReached) const {
+  const int gridLastCol = layout.GridLastCol;
+  const int gridLastRow = layout.GridLastRow;
+  const double mazeLength = painter.View().MazeLength;
+  Shade pen = kShadeGreen;
+  auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, pen); };
   // Each walked room draws the halves of its segments from its centre to the opening.
   if (walkGrid.LastRow() < gridLastRow || walkGrid.LastCol() < gridLastCol) return;
-  const HPALETTE old = OpenPalette();
+  const HPALETTE old = painter.OpenPalette();
   double y = 0.625;
   for (int r = 1; r < gridLastRow; r += 2, y += 1.0) {
     double x = 0.625;
@@ -28,14 +32,12 @@ void frmWendral::DrawSquareTrail(std::int16_t gridLastCol, std::int16_t gridLast
         const int openCol = c + sc;
         if (walkGrid[openRow][openCol] == 0) continue;
         if (openRow == 0) {
-          PenShade = kShadeGreen;
-          DrawPathLine(x, 0.125, x, y, mazeWidth, offsetX, mazeLength, tiltCos, tiltSin, scaleX, scaleY,
-                       viewDistance);
+          pen = kShadeGreen;
+          line(x, 0.125, x, y);
         } else if (openRow == gridLastRow) {
-          if (ExitReached) {
-            PenShade = kShadeGreen;
-            DrawPathLine(x, y, x, mazeLength, mazeWidth, offsetX, mazeLength, tiltCos, tiltSin, scaleX, scaleY,
-                         viewDistance);
+          if (exitReached) {
+            pen = kShadeGreen;
+            line(x, y, x, mazeLength);
           }
         } else {
           const int nRow = r + 2 * sr;
@@ -43,31 +45,32 @@ void frmWendral::DrawSquareTrail(std::int16_t gridLastCol, std::int16_t gridLast
           if (nCol <= 0 || nCol >= gridLastCol || nRow <= 0 || nRow >= gridLastRow) continue;
           const Byte there = walkGrid[nRow][nCol];
           if (!Walked(there)) continue;
-          PenShade = here == 1 && there == 1 ? kShadeGreen : kShadeYellow;
-          DrawPathLine(x, y, x + sc / 2.0, y + sr / 2.0, mazeWidth, offsetX, mazeLength, tiltCos, tiltSin, scaleX,
-                       scaleY, viewDistance);
+          pen = here == 1 && there == 1 ? kShadeGreen : kShadeYellow;
+          line(x, y, x + sc / 2.0, y + sr / 2.0);
         }
       }
     }
   }
-  ClosePalette(old);
+  painter.ClosePalette(old);
 }
 
-void frmWendral::DrawSquareSolution(std::int16_t gridLastRow, const MazeGrid& grid, double mazeWidth,
-                                    double offsetX, double mazeLength, double tiltCos, double tiltSin, double scaleX,
-                                    double scaleY, double viewDistance) {
+void SquareDriver::DrawSolution(const Painter& painter, const Maze& maze) const {
+  const int gridLastRow = maze.Layout.GridLastRow;
+  const Grid& grid = maze.Grid;
+  const double mazeLength = painter.View().MazeLength;
+  Shade pen = kShadeGreen;
+  auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, pen); };
   // The path is followed from the start room, at each room the first marked opening that does not
   // lead back. On a grid without a proper path the walk stops where no opening qualifies, never
   // reads outside the grid, and never takes more steps than there are rooms.
   const int lastRow = gridLastRow < grid.LastRow() ? gridLastRow : grid.LastRow();
   const int lastCol = grid.LastCol();
   if (lastRow < 1 || lastCol < 2) return;
-  const HPALETTE old = OpenPalette();
-  PenShade = kShadeRed;
+  const HPALETTE old = painter.OpenPalette();
+  pen = kShadeRed;
   double x = 0.625;
   double y = 0.625;
-  DrawPathLine(0.625, 0.125, 0.625, 0.625, mazeWidth, offsetX, mazeLength, tiltCos, tiltSin, scaleX, scaleY,
-               viewDistance);
+  line(0.625, 0.125, 0.625, 0.625);
   int row = 1, col = 1;
   int prevRow = -1, prevCol = 1;
   // A path visits every room at most once and then leaves: at most one step per room.
@@ -89,13 +92,11 @@ void frmWendral::DrawSquareSolution(std::int16_t gridLastRow, const MazeGrid& gr
     const int sr = SquareStepY[0][found];
     const int nextRow = row + 2 * sr, nextCol = col + 2 * sc;
     if (nextRow >= gridLastRow) {
-      DrawPathLine(x, y, x, mazeLength, mazeWidth, offsetX, mazeLength, tiltCos, tiltSin, scaleX, scaleY,
-                   viewDistance);
+      line(x, y, x, mazeLength);
       break;
     }
     if (nextRow < 1 || nextCol < 1 || nextCol >= lastCol) break;  // no room beyond this opening
-    DrawPathLine(x, y, x + sc, y + sr, mazeWidth, offsetX, mazeLength, tiltCos, tiltSin, scaleX, scaleY,
-                 viewDistance);
+    line(x, y, x + sc, y + sr);
     prevRow = row;
     prevCol = col;
     row = nextRow;
@@ -103,7 +104,7 @@ void frmWendral::DrawSquareSolution(std::int16_t gridLastRow, const MazeGrid& gr
     x += sc;
     y += sr;
   }
-  ClosePalette(old);
+  painter.ClosePalette(old);
 }
 
 }  // namespace wendral

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/recording_surface.h"
+#include "support/recording_surface.h"
 #include "platform/window.h"
 
 namespace wendral {
@@ -50,6 +50,7 @@ class FakeWindow : public WindowBase {
   HDC Hdc() override { return &dc_; }
   void SetStatusText(const std::string& text) override;
   std::int16_t ScrollValue() const override { return scrollValue_; }
+  void SetScrollValue(std::int16_t value) override;
   void SetTimerArmed(bool armed) override;
   void SetMenuEnabled(Menu menu, int index, bool enabled) override;
   bool MenuChecked(Menu menu, int index) const override;

@@ -3,7 +3,7 @@
 // x = 1.0 + 1.5 (c - 3) / 4, y = Sqrt3 r / 4; both drawings keep x and y as running sums.
 #include <algorithm>
 
-#include "app/form.h"
+#include "view/hex_driver.h"
 
 namespace wendral {
 namespace {
@@ -43,19 +43,19 @@ Move SolutionStep(int d) {
 
 bool Walked(Byte code) { return code == 1 || code == 3; }
 
-bool Inside(const MazeGrid& grid, int row, int col) {
+bool Inside(const Grid& grid, int row, int col) {
   return row >= 0 && col >= 0 && row <= grid.LastRow() && col <= grid.LastCol();
 }
 
 }  // namespace
 
-void frmWendral::DrawHexTrail(std::int16_t gridLastCol, std::int16_t gridLastRow, const MazeGrid& walkGrid,
-                              double mazeWidth, double offsetX, double mazeLength, double tiltCos, double tiltSin,
-                              double scaleX, double scaleY, double viewDistance) {
-  const HPALETTE old = OpenPalette();
-  auto line = [&](double x1, double y1, double x2, double y2) {
-    DrawPathLine(x1, y1, x2, y2, mazeWidth, offsetX, mazeLength, tiltCos, tiltSin, scaleX, scaleY, viewDistance);
-  };
+void HexDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, const Grid& walkGrid,
+                          bool exitReached) const {
+  const int gridLastCol = layout.GridLastCol;
+  const int gridLastRow = layout.GridLastRow;
+  const HPALETTE old = painter.OpenPalette();
+  Shade pen = kShadeGreen;
+  auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, pen); };
   // Passes down the grid, two grid rows apart: the long room columns (3, 11, ...) in the first pass and
   // every other one after it, the short ones (7, 15, ...) in the passes between.
   double y = Sqrt3 / 2;
@@ -71,11 +71,11 @@ void frmWendral::DrawHexTrail(std::int16_t gridLastCol, std::int16_t gridLastRow
           const int wallCol = c + sc;
           if (!Inside(walkGrid, wallRow, wallCol) || walkGrid[wallRow][wallCol] == kCellSolid) continue;
           if (wallRow == 0) {
-            PenShade = kShadeGreen;
+            pen = kShadeGreen;
             line(1.0, 0.0, x, y);
           } else if (wallRow == gridLastRow) {
-            if (ExitReached) {
-              PenShade = kShadeGreen;
+            if (exitReached) {
+              pen = kShadeGreen;
               line(x, y, x, y + Sqrt3 / 2);
             }
           } else {
@@ -83,7 +83,7 @@ void frmWendral::DrawHexTrail(std::int16_t gridLastCol, std::int16_t gridLastRow
             const int nc = c + 2 * sc;
             if (nc > 0 && nc < gridLastCol && nr > 0 && nr < gridLastRow && Inside(walkGrid, nr, nc) &&
                 Walked(walkGrid[nr][nc])) {
-              PenShade = walkGrid[r][c] == 1 && walkGrid[nr][nc] == 1 ? kShadeGreen : kShadeYellow;
+              pen = walkGrid[r][c] == 1 && walkGrid[nr][nc] == 1 ? kShadeGreen : kShadeYellow;
               const Move half = HalfSegment(wallRow - r);
               const double sign = wallCol > c ? 1.0 : -1.0;
               line(x, y, x + sign * half.across, y + half.down * Sqrt3);
@@ -96,16 +96,16 @@ void frmWendral::DrawHexTrail(std::int16_t gridLastCol, std::int16_t gridLastRow
     y += Sqrt3 / 2;
     longColumns = !longColumns;
   }
-  ClosePalette(old);
+  painter.ClosePalette(old);
 }
 
-void frmWendral::DrawHexSolution(std::int16_t gridLastRow, const MazeGrid& grid, double mazeWidth, double offsetX,
-                                 double mazeLength, double tiltCos, double tiltSin, double scaleX, double scaleY,
-                                 double viewDistance) {
-  const HPALETTE old = OpenPalette();
-  PenShade = kShadeRed;
+void HexDriver::DrawSolution(const Painter& painter, const Maze& maze) const {
+  const int gridLastRow = maze.Layout.GridLastRow;
+  const Grid& grid = maze.Grid;
+  const double mazeLength = painter.View().MazeLength;
+  const HPALETTE old = painter.OpenPalette();
   auto line = [&](double x1, double y1, double x2, double y2) {
-    DrawPathLine(x1, y1, x2, y2, mazeWidth, offsetX, mazeLength, tiltCos, tiltSin, scaleX, scaleY, viewDistance);
+    painter.DrawPathLine({x1, y1}, {x2, y2}, kShadeRed);
   };
   double x = 1.0;
   double y = Sqrt3 / 2;
@@ -150,7 +150,7 @@ void frmWendral::DrawHexSolution(std::int16_t gridLastRow, const MazeGrid& grid,
     x = nx;
     y = ny;
   }
-  ClosePalette(old);
+  painter.ClosePalette(old);
 }
 
 }  // namespace wendral

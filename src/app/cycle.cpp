@@ -1,0 +1,153 @@
+// The build-and-draw cycle: stage 0 lays out a maze when one is needed and computes the view, then the
+// selected driver draws one stage per timer event; between stages the window's events get their turn,
+// and the last wall stage ends with the finishing drawings.
+#include "app/form.h"
+#include "platform/clock.h"
+
+namespace wendral {
+namespace {
+
+constexpr double kTimeBudget = 0.25;  // seconds of maze choice
+
+}  // namespace
+
+DrawingArea frmWendral::ReadDrawingArea() const {
+  return DrawingArea{window_.ScaleWidth(), window_.ScaleHeight(), window_.ScrollWidth(), window_.StatusHeight()};
+}
+
+void frmWendral::Timer1_Timer() {
+  window_.SetTimerArmed(false);
+  RoomStyleDriver& driver = SelectedDriver();
+  switch (runState_) {
+    case CycleStage::StartOver:
+      SetUpStage(driver);
+      return;
+    case CycleStage::SetUpDone:
+    case CycleStage::HexFloor:
+    case CycleStage::HexEdges:
+    case CycleStage::Walls: {
+      const bool wallStage = runState_ == CycleStage::Walls;
+      if (driver.DrawStage(runState_, MakePainter(), maze_)) {
+        AfterStage(wallStage);
+      } else {
+        window_.DoEvents();  // a stage of the other style: nothing to draw
+      }
+      return;
+    }
+    case CycleStage::Idle:
+    case CycleStage::Closing:
+      window_.DoEvents();
+      return;
+  }
+}
+
+void frmWendral::SetUpStage(RoomStyleDriver& driver) {
+  window_.SetStatusText("");
+  window_.SetScaleUnit(ScaleUnit::Twips);
+  // A maze laid out in the other style (the style changed while the window was too small or
+  // minimized) is laid out afresh like a missing one.
+  if (!MazePlayable()) {
+    const DrawingArea twips = ReadDrawingArea();
+    window_.SetScaleUnit(ScaleUnit::Pixels);
+    MazeLayout layout = driver.LayoutForArea(twips);
+    if (startMaze_ && startMaze_->Style == driver.Style()) {
+      layout = LayoutFor(startMaze_->Style, startMaze_->RoomColumns, startMaze_->RoomRows);
+    }
+    ReadTilt();
+    LayOutMaze(driver, layout);
+    viewDirty_ = true;  // the view geometry follows the room counts
+  }
+  if (viewDirty_) {
+    window_.SetScaleUnit(ScaleUnit::Pixels);
+    window_.Cls();
+    view_ = driver.ComputeView(maze_.Layout, tiltDegrees_, ReadDrawingArea());
+    viewDirty_ = false;
+    AnnounceMaze();
+  }
+  if (runState_ != CycleStage::StartOver) return;
+  runState_ = CycleStage::SetUpDone;
+  AfterStage(false);
+}
+
+void frmWendral::LayOutMaze(RoomStyleDriver& driver, const MazeLayout& layout) {
+  maze_.LayOut(layout);
+  walk_.WalkGrid.Resize(layout.GridLastRow, layout.GridLastCol);
+  ChooseMaze(driver.Style());
+  mazeDriver_ = &driver;
+  ResetWalk(walk_, maze_, driver.Style());
+  newMazeNeeded_ = false;
+}
+
+void frmWendral::ChooseMaze(RoomStyle style) {
+  if (startMaze_ && startMaze_->Style == style) {
+    // The named maze: exactly its candidate, no search.
+    mazeDigits_ = startMaze_->Digits;
+    MeasureCandidate(style, mazeDigits_, maze_);
+    startMaze_.reset();
+  } else if (mazeChooser_) {
+    mazeDigits_ = mazeChooser_(maze_, style);
+  } else {
+    SearchLimit limit;
+    limit.TimeBudget = kTimeBudget;
+    limit.Clock = ReadClock;
+    mazeDigits_ = SearchMaze(style, seedText_, maze_, limit).BestDigits;
+  }
+}
+
+void frmWendral::AnnounceMaze() {
+  if (!MazeLaidOut()) return;
+  NamedMaze name;
+  name.Style = MazeStyle();
+  name.RoomColumns = maze_.Layout.RoomColumns;
+  name.RoomRows = maze_.Layout.RoomRows;
+  name.Digits = mazeDigits_;
+  name.Tilt = static_cast<std::int16_t>(tiltDegrees_);
+  window_.ShowMazeName(MazeFragment(name));
+}
+
+void frmWendral::AfterStage(bool wallStage) {
+  window_.DoEvents();
+  if (PictureInProgress(runState_)) {
+    window_.SetTimerArmed(true);
+  } else if (runState_ == CycleStage::Idle && wallStage) {
+    FinishCycle();
+  }
+}
+
+void frmWendral::FinishCycle() {
+  drawPending_ = false;
+  // The maze on screen decides: the style menu may have changed during the last yield.
+  const RoomStyleDriver& driver = mazeDriver_ != nullptr ? *mazeDriver_ : SelectedDriver();
+  const Painter painter = MakePainter();
+  driver.DrawTrail(painter, maze_.Layout, walk_.WalkGrid, exitReached_);
+  if (solutionShown_) {
+    driver.DrawSolution(painter, maze_);
+    window_.SetStatusText("");
+  } else if (exitReached_) {
+    window_.SetStatusText(text::kCongratulations);
+  } else {
+    window_.SetStatusText(driver.Instruction());
+  }
+  window_.SetMenuEnabled(Menu::Action, item::Solve, true);
+  window_.SetMenuEnabled(Menu::Action, item::Clear, true);
+}
+
+void frmWendral::StartWithMaze(const NamedMaze& maze) {
+  startMaze_ = maze;
+  window_.SetScrollValue(static_cast<std::int16_t>(90 - maze.Tilt));
+}
+
+void frmWendral::PutMazeInPlace(Maze maze) {
+  RoomStyleDriver& driver = SelectedDriver();
+  maze_ = std::move(maze);
+  mazeDriver_ = &driver;
+  newMazeNeeded_ = false;
+  ResetWalk(walk_, maze_, driver.Style());
+  window_.SetScaleUnit(ScaleUnit::Pixels);
+  view_ = driver.ComputeView(maze_.Layout, tiltDegrees_, ReadDrawingArea());
+  viewDirty_ = false;
+  runState_ = CycleStage::Idle;
+  drawPending_ = false;
+}
+
+}  // namespace wendral

@@ -1,0 +1,55 @@
+// The view geometry of a maze picture and its projection: maze space (x across, y from the far edge to
+// the near edge, z up from the floor, all in maze units) onto pixels of the client area.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gdi.h"
+
+namespace wendral {
+
+// A point of maze space, in maze units.
+struct MazePoint {
+  double x = 0;
+  double y = 0;
+  double z = 0;
+};
+
+// A corner of a block's footprint on the floor, in maze units.
+struct PlanePoint {
+  double x = 0;
+  double y = 0;
+};
+
+// The eight numbers that place a maze in the drawing area. MazeWidth and MazeLength are the maze's
+// extent in maze units; OffsetX shifts x before scaling; ScaleX and ScaleY are pixels per maze unit;
+// the tilt is the angle between the floor and the line of sight; ViewDistance is how far the eye stands
+// in front of the near edge, in maze units.
+struct ViewGeometry {
+  double MazeWidth = 0;
+  double MazeLength = 0;
+  double OffsetX = 0;
+  double ScaleX = 0;
+  double ScaleY = 0;
+  double TiltCos = 0;
+  double TiltSin = 0;
+  double ViewDistance = 0;
+};
+
+// The pixel a maze point lands on, for a drawing area `drawingHeight` pixels high (the client area
+// above the status line, as the window reports it). x is floored; y counts from the top edge and is
+// rounded half to even. Values beyond 32 bits are held at its ends; a point that is not a number
+// gives 0.
+WindowPoint ProjectPoint(const ViewGeometry& view, const MazePoint& point, float drawingHeight);
+
+// A drawing area as the window reports it, in one measuring unit: the client area's size, the tilt
+// bar's width and the status line's height. Each room style does its own arithmetic on these (single
+// or double precision), so they stay as the window gives them.
+struct DrawingArea {
+  float ClientWidth = 0;
+  float ClientHeight = 0;
+  float ScrollWidth = 0;
+  float StatusHeight = 0;
+};
+
+}  // namespace wendral

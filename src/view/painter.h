@@ -1,0 +1,47 @@
+// The painter of maze pictures: faces and lines of maze space, projected with one view geometry and
+// filled or drawn in shades on the window's client area. Every brush, region and pen is made for one
+// face or line and deleted before the call returns.
+#pragma once
+
+#include <array>
+
+#include "platform/window.h"
+#include "view/geometry.h"
+#include "view/shades.h"
+
+namespace wendral {
+
+class Painter {
+ public:
+  Painter(Window& window, const Shades& shades, const ViewGeometry& view)
+      : window_(window), shades_(shades), view_(view) {}
+
+  const ViewGeometry& View() const { return view_; }
+
+  // The pixel of a maze point. The drawing area's height is read from the window in pixels at every
+  // point, as the window reports it (single precision).
+  WindowPoint Project(const MazePoint& point) const;
+
+  void DrawQuad(const MazePoint& p0, const MazePoint& p1, const MazePoint& p2, const MazePoint& p3,
+                Shade shade) const;
+  void DrawTriangle(const MazePoint& p0, const MazePoint& p1, const MazePoint& p2, Shade shade) const;
+  // The near face and the top of a block 2 units tall on a footprint given far-left, far-right,
+  // near-right, near-left.
+  void DrawBlockFrontTop(const std::array<PlanePoint, 4>& corners, Shade shade) const;
+  // A line 2 pixels wide at the height of the wall tops, from one floor point to another.
+  void DrawPathLine(PlanePoint from, PlanePoint to, Shade shade) const;
+
+  // The palette bracket around a piece of drawing (see Shades).
+  HPALETTE OpenPalette() const { return shades_.OpenPalette(window_.Hdc()); }
+  void ClosePalette(HPALETTE old) const { shades_.ClosePalette(window_.Hdc(), old); }
+
+  void FillQuad(const std::array<WindowPoint, 4>& points, Shade shade) const;
+  void FillTriangle(const std::array<WindowPoint, 3>& points, Shade shade) const;
+
+ private:
+  Window& window_;
+  const Shades& shades_;
+  const ViewGeometry& view_;
+};
+
+}  // namespace wendral

@@ -1,0 +1,52 @@
+// The tests' way into frmWendral's state: a test that must start from a particular state (a trail
+// half walked, the exit reached, a hand-made grid) sets it here; everything else reads the game
+// through its public face.
+#pragma once
+
+#include "app/form.h"
+#include "view/hex_driver.h"
+#include "view/square_driver.h"
+
+namespace wendral {
+
+class FormProbe {
+ public:
+  explicit FormProbe(frmWendral& form) : f_(form) {}
+
+  CycleStage& runState() { return f_.runState_; }
+  bool& drawPending() { return f_.drawPending_; }
+  bool& viewDirty() { return f_.viewDirty_; }
+  bool& newMazeNeeded() { return f_.newMazeNeeded_; }
+  bool& wasMinimized() { return f_.wasMinimized_; }
+  bool& solutionShown() { return f_.solutionShown_; }
+  bool& exitReached() { return f_.exitReached_; }
+  std::string& seedText() { return f_.seedText_; }
+  double& tiltDegrees() { return f_.tiltDegrees_; }
+  RoomStyle& selectedStyle() { return f_.selectedStyle_; }
+  Maze& maze() { return f_.maze_; }
+  Walk& walk() { return f_.walk_; }
+  Shades& shades() { return f_.shades_; }
+  ViewGeometry& view() { return f_.view_; }
+  SquareDriver& square() { return static_cast<SquareDriver&>(*f_.squareDriver_); }
+  HexDriver& hex() { return static_cast<HexDriver&>(*f_.hexDriver_); }
+  Painter MakePainter() { return f_.MakePainter(); }
+
+  // Marks the maze as laid out in a style (or as none laid out).
+  void SetLaidOut(bool laidOut, RoomStyle style) {
+    f_.mazeDriver_ = !laidOut ? nullptr : style == RoomStyle::Hex ? f_.hexDriver_.get() : f_.squareDriver_.get();
+  }
+  // The walk of the maze laid out, afresh.
+  void ResetWalking() { ResetWalk(f_.walk_, f_.maze_, f_.MazeStyle()); }
+  // The view of the maze laid out, for the window's drawing area, as stage 0 computes it.
+  void ComputeView() {
+    f_.window_.SetScaleUnit(ScaleUnit::Pixels);
+    f_.window_.Cls();
+    f_.view_ = f_.SelectedDriver().ComputeView(f_.maze_.Layout, f_.tiltDegrees_, f_.ReadDrawingArea());
+    f_.viewDirty_ = false;
+  }
+
+ private:
+  frmWendral& f_;
+};
+
+}  // namespace wendral
