@@ -16,36 +16,16 @@ namespace {
 
 using wendral::RoomStyle;
 
-void Tables() {
-  static const bool built = [] {
-    wendral::BuildDirectionTables();
-    wendral::BuildDigitTables();
-    return true;
-  }();
-  (void)built;
-}
-
 void Candidate(benchmark::State& state, RoomStyle style, int columns, int rows) {
-  Tables();
   const wendral::MazeLayout l =
       wendral::LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
-  wendral::Grid grid;
-  grid.Resize(l.GridLastRow, l.GridLastCol);
-  wendral::PathStack stack(l.RoomCount + 1);
+  wendral::Maze maze;
+  maze.LayOut(l);
   wendral::SeedDigits digits = wendral::SeedToDigits(" 45296.13");
   wendral::HashSeedDigits(digits);
-  std::int16_t length = 0;
-  std::int16_t touches = 0;
   for (auto _ : state) {
-    if (style == RoomStyle::Square) {
-      wendral::GenerateSquareMaze(grid, l.GridLastCol, l.GridLastRow, stack, l.RoomColumns, l.RoomRows, digits);
-      wendral::EvaluateSquareMaze(stack, grid, length, touches, l.GridLastCol, l.GridLastRow);
-    } else {
-      wendral::GenerateHexMaze(grid, l.GridLastCol, l.GridLastRow, stack, l.RoomColumns, l.RoomRows, digits);
-      wendral::EvaluateHexMaze(stack, grid, length, touches, l.GridLastCol, l.GridLastRow);
-    }
-    benchmark::DoNotOptimize(length);
-    benchmark::DoNotOptimize(touches);
+    const wendral::PathMeasures m = wendral::MeasureCandidate(style, digits, maze);
+    benchmark::DoNotOptimize(m);
     wendral::IncrementSeedDigits(digits);
   }
   const double iterations = static_cast<double>(state.iterations());
@@ -77,18 +57,16 @@ BENCHMARK(BM_ReadClock);
 
 // A whole search of 0.25 s on the real clock, as the game runs it; reports the candidates tried.
 void Search(benchmark::State& state, RoomStyle style, int columns, int rows) {
-  Tables();
   wendral::SetClockSource({});
   const wendral::MazeLayout l =
       wendral::LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
-  wendral::Grid grid;
-  grid.Resize(l.GridLastRow, l.GridLastCol);
-  wendral::PathStack stack(l.RoomCount + 1);
+  wendral::Maze maze;
+  maze.LayOut(l);
+  wendral::SearchLimit limit;
+  limit.Clock = wendral::ReadClock;
   double candidates = 0;
   for (auto _ : state) {
-    const wendral::SelectionResult result =
-        wendral::SearchMaze(style, " 45296.13", grid, l.GridLastCol, l.GridLastRow, stack, l.RoomCount,
-                            l.RoomColumns, l.RoomRows, wendral::SearchLimit{0.25, 0});
+    const wendral::SelectionResult result = wendral::SearchMaze(style, " 45296.13", maze, limit);
     candidates += static_cast<double>(result.Candidates);
   }
   state.counters["candidates"] = candidates / static_cast<double>(state.iterations());

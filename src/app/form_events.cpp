@@ -34,9 +34,7 @@ void frmWendral::Form_Load() {
   window_.SetMenuChecked(Menu::Style, item::Square, true);
   window_.SetMenuEnabled(Menu::Action, item::Solve, false);
   window_.SetMenuEnabled(Menu::Action, item::Clear, false);
-  BuildDigitTables();
   InitShades();
-  BuildDirectionTables();
 }
 
 void frmWendral::Form_Paint() {

@@ -1,9 +1,9 @@
 // The time-budgeted maze search of both room styles.
 #include "maze/selection.h"
 
-#include "maze/hex_maze.h"
-#include "maze/square_maze.h"
-#include "platform/clock.h"
+#include <chrono>
+
+#include "maze/maze.h"
 
 namespace wendral {
 
@@ -12,75 +12,65 @@ bool CandidateBeatsBest(int pathLength, int pathTouches, int bestLength, int bes
   return pathTouches < bestTouches || (pathTouches == bestTouches && pathLength > bestLength);
 }
 
+int FirstBestTouches(RoomStyle style, int roomCount) {
+  return style == RoomStyle::Square ? 2 * roomCount + 1 : 4 * roomCount + 1;
+}
+
 namespace {
 
-template <class Generate, class Evaluate>
-SelectionResult Search(Generate generate, Evaluate evaluate, int firstBestTouches, const std::string& seedText,
-                       Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow, PathStack& pathStack,
-                       std::int16_t roomCount, std::int16_t roomColumns, std::int16_t roomRows, SearchLimit limit) {
+std::function<float()> ClockOf(const SearchLimit& limit) {
+  if (limit.Clock) return limit.Clock;
+  return [] {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<float>(now).count();
+  };
+}
+
+}  // namespace
+
+SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& maze, const SearchLimit& limit) {
   SeedDigits seedDigits = SeedToDigits(seedText);
   HashSeedDigits(seedDigits);
+  const int roomCount = maze.Layout.RoomCount;
   SelectionResult result;
   result.BestDigits = seedDigits;
-  int bestTouches = firstBestTouches;
+  int bestTouches = FirstBestTouches(style, roomCount);
   int bestLength = 0;
 
   const bool counted = limit.CandidateCount > 0;
-  const double startTime = counted ? 0.0 : ReadClock();
-  std::int16_t pathLength = 0;
-  std::int16_t pathTouches = 0;
+  const std::function<float()> clock = counted ? std::function<float()>() : ClockOf(limit);
+  const double startTime = counted ? 0.0 : static_cast<double>(clock());
   for (;;) {
     const SeedDigits candidateDigits = seedDigits;
-    generate(grid, gridLastCol, gridLastRow, pathStack, roomColumns, roomRows, candidateDigits);
-    evaluate(pathStack, grid, pathLength, pathTouches, gridLastCol, gridLastRow);
+    const PathMeasures m = MeasureCandidate(style, candidateDigits, maze);
     ++result.Candidates;
-    if (CandidateBeatsBest(pathLength, pathTouches, bestLength, bestTouches, roomCount)) {
-      bestTouches = pathTouches;
-      bestLength = pathLength;
+    if (CandidateBeatsBest(m.PathLength, m.PathTouches, bestLength, bestTouches, roomCount)) {
+      bestTouches = m.PathTouches;
+      bestLength = m.PathLength;
       result.BestDigits = candidateDigits;
     }
     IncrementSeedDigits(seedDigits);
     if (counted) {
       if (result.Candidates >= limit.CandidateCount) break;
     } else {
-      const double elapsed = static_cast<double>(ReadClock()) - startTime;
+      const double elapsed = static_cast<double>(clock()) - startTime;
       // A negative time means that the clock passed midnight: stop at once.
       if (!(elapsed < limit.TimeBudget && elapsed >= 0)) break;
     }
   }
 
-  generate(grid, gridLastCol, gridLastRow, pathStack, roomColumns, roomRows, result.BestDigits);
-  evaluate(pathStack, grid, result.PathLength, result.PathTouches, gridLastCol, gridLastRow);
+  const PathMeasures best = MeasureCandidate(style, result.BestDigits, maze);
+  result.PathLength = best.PathLength;
+  result.PathTouches = best.PathTouches;
   return result;
 }
 
-}  // namespace
-
-SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Grid& grid, std::int16_t gridLastCol,
-                           std::int16_t gridLastRow, PathStack& pathStack, std::int16_t roomCount,
-                           std::int16_t roomColumns, std::int16_t roomRows, SearchLimit limit) {
-  if (style == RoomStyle::Square) {
-    return Search([](auto&&... a) { GenerateSquareMaze(a...); }, [](auto&&... a) { EvaluateSquareMaze(a...); },
-                  2 * roomCount + 1, seedText, grid, gridLastCol,
-                  gridLastRow, pathStack, roomCount, roomColumns, roomRows, limit);
-  }
-  return Search([](auto&&... a) { GenerateHexMaze(a...); }, [](auto&&... a) { EvaluateHexMaze(a...); },
-                4 * roomCount + 1, seedText, grid, gridLastCol, gridLastRow,
-                pathStack, roomCount, roomColumns, roomRows, limit);
+void SelectSquareMaze(const std::string& seedText, Maze& maze, const SearchLimit& limit) {
+  SearchMaze(RoomStyle::Square, seedText, maze, limit);
 }
 
-void SelectSquareMaze(const std::string& seedText, Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow,
-                      PathStack& pathStack, std::int16_t roomCount, std::int16_t roomColumns, std::int16_t roomRows,
-                      double timeBudget) {
-  SearchMaze(RoomStyle::Square, seedText, grid, gridLastCol, gridLastRow, pathStack, roomCount, roomColumns,
-             roomRows, SearchLimit{timeBudget, 0});
-}
-
-void SelectHexMaze(const std::string& seedText, Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow,
-                   PathStack& pathStack, std::int16_t roomCount, std::int16_t roomColumns, std::int16_t roomRows,
-                   double timeBudget) {
-  SearchMaze(RoomStyle::Hex, seedText, grid, gridLastCol, gridLastRow, pathStack, roomCount, roomColumns, roomRows,
-             SearchLimit{timeBudget, 0});
+void SelectHexMaze(const std::string& seedText, Maze& maze, const SearchLimit& limit) {
+  SearchMaze(RoomStyle::Hex, seedText, maze, limit);
 }
 
 }  // namespace wendral

@@ -1,6 +1,7 @@
 // How stage 0 of both build drivers fills a newly laid-out grid: the maze search of the room style
 // under its time budget, or a chooser put in by a tool or a test.
 #include "app/form.h"
+#include "platform/clock.h"
 
 namespace wendral {
 namespace {
@@ -28,11 +29,21 @@ void frmWendral::LayOutMaze(RoomStyle style, const MazeLayout& layout) {
 void frmWendral::ChooseMaze(RoomStyle style) {
   if (MazeChooser) {
     MazeChooser(*this, style);
-  } else if (style == RoomStyle::Hex) {
-    SelectHexMaze(SeedText, Grid, GridLastCol, GridLastRow, PathStack, RoomCount, RoomColumns, RoomRows, kTimeBudget);
   } else {
-    SelectSquareMaze(SeedText, Grid, GridLastCol, GridLastRow, PathStack, RoomCount, RoomColumns, RoomRows,
-                     kTimeBudget);
+    Maze maze;
+    maze.Layout = MazeLayout{RoomColumns, RoomRows, RoomCount, GridLastCol, GridLastRow};
+    maze.Grid = std::move(Grid);
+    maze.PathStack = std::move(PathStack);
+    SearchLimit limit;
+    limit.TimeBudget = kTimeBudget;
+    limit.Clock = ReadClock;
+    if (style == RoomStyle::Hex) {
+      SelectHexMaze(SeedText, maze, limit);
+    } else {
+      SelectSquareMaze(SeedText, maze, limit);
+    }
+    Grid = std::move(maze.Grid);
+    PathStack = std::move(maze.PathStack);
   }
 }
 

@@ -41,15 +41,13 @@ SeedDigits DigitsOf(const std::string& text) {
 // Every maze the window lays out is the one candidate of these digits.
 void UseCandidate(frmWendral& form, const SeedDigits& digits) {
   form.MazeChooser = [digits](frmWendral& f, RoomStyle style) {
-    std::int16_t length = 0;
-    std::int16_t touches = 0;
-    if (style == RoomStyle::Square) {
-      GenerateSquareMaze(f.Grid, f.GridLastCol, f.GridLastRow, f.PathStack, f.RoomColumns, f.RoomRows, digits);
-      EvaluateSquareMaze(f.PathStack, f.Grid, length, touches, f.GridLastCol, f.GridLastRow);
-    } else {
-      GenerateHexMaze(f.Grid, f.GridLastCol, f.GridLastRow, f.PathStack, f.RoomColumns, f.RoomRows, digits);
-      EvaluateHexMaze(f.PathStack, f.Grid, length, touches, f.GridLastCol, f.GridLastRow);
-    }
+    Maze maze;
+    maze.Layout = MazeLayout{f.RoomColumns, f.RoomRows, f.RoomCount, f.GridLastCol, f.GridLastRow};
+    maze.Grid = std::move(f.Grid);
+    maze.PathStack = std::move(f.PathStack);
+    MeasureCandidate(style, digits, maze);
+    f.Grid = std::move(maze.Grid);
+    f.PathStack = std::move(maze.PathStack);
   };
 }
 
@@ -153,8 +151,6 @@ TEST(Render, MatchesTheWindowOfTheSameDrawingAreaPixelForPixel) {
 }
 
 TEST(Render, SeedWithCandidatesDrawsTheSearchsChoice) {
-  BuildDirectionTables();
-  BuildDigitTables();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const std::string seed = " 45123.45";
@@ -167,13 +163,11 @@ TEST(Render, SeedWithCandidatesDrawsTheSearchsChoice) {
     const RoomCounts rooms = square ? SquareRoomsForArea(kW * 15.0, kH * 15.0) : HexRoomsForArea(kW * 15.0, kH * 15.0);
     const MazeLayout l =
         LayoutFor(style, static_cast<std::int16_t>(rooms.RoomColumns), static_cast<std::int16_t>(rooms.RoomRows));
-    Grid grid;
-    grid.Resize(l.GridLastRow, l.GridLastCol);
-    PathStack stack(static_cast<std::size_t>(l.RoomCount) + 1);
+    Maze maze;
+    maze.LayOut(l);
     SearchLimit limit;
     limit.CandidateCount = 40;
-    const SelectionResult chosen = SearchMaze(style, seed, grid, l.GridLastCol, l.GridLastRow, stack, l.RoomCount,
-                                              l.RoomColumns, l.RoomRows, limit);
+    const SelectionResult chosen = SearchMaze(style, seed, maze, limit);
     std::string digits;
     for (Byte d : chosen.BestDigits) digits.push_back(static_cast<char>('0' + d));
 

@@ -1,4 +1,5 @@
 // Options, maze choice and whole-file output of the picture commands.
+#include "platform/clock.h"
 #include "picture_args.h"
 
 #include <QFileInfo>
@@ -145,23 +146,23 @@ MazeLayout LayoutForDrawingArea(RoomStyle style, int width, int height) {
 }
 
 SeedDigits FillMaze(const MazeChoice& choice, const MazeLayout& l, Grid& grid, PathStack& pathStack) {
+  Maze maze;
+  maze.Layout = l;
+  maze.Grid = std::move(grid);
+  maze.PathStack = std::move(pathStack);
+  SeedDigits digits;
   if (choice.Digits) {
-    std::int16_t length = 0;
-    std::int16_t touches = 0;
-    if (choice.Style == RoomStyle::Square) {
-      GenerateSquareMaze(grid, l.GridLastCol, l.GridLastRow, pathStack, l.RoomColumns, l.RoomRows, *choice.Digits);
-      EvaluateSquareMaze(pathStack, grid, length, touches, l.GridLastCol, l.GridLastRow);
-    } else {
-      GenerateHexMaze(grid, l.GridLastCol, l.GridLastRow, pathStack, l.RoomColumns, l.RoomRows, *choice.Digits);
-      EvaluateHexMaze(pathStack, grid, length, touches, l.GridLastCol, l.GridLastRow);
-    }
-    return *choice.Digits;
+    MeasureCandidate(choice.Style, *choice.Digits, maze);
+    digits = *choice.Digits;
+  } else {
+    SearchLimit limit;  // the game's time budget unless a count is given
+    limit.CandidateCount = choice.Candidates;
+    limit.Clock = ReadClock;
+    digits = SearchMaze(choice.Style, choice.Seed, maze, limit).BestDigits;
   }
-  SearchLimit limit;  // the game's time budget unless a count is given
-  limit.CandidateCount = choice.Candidates;
-  return SearchMaze(choice.Style, choice.Seed, grid, l.GridLastCol, l.GridLastRow, pathStack, l.RoomCount,
-                    l.RoomColumns, l.RoomRows, limit)
-      .BestDigits;
+  grid = std::move(maze.Grid);
+  pathStack = std::move(maze.PathStack);
+  return digits;
 }
 
 void CheckWritable(const std::string& path) {

@@ -311,8 +311,6 @@ int Plan(int argc, char** argv) {
   const std::string& path = args.Required("--svg");
   pictures::CheckWritable(path);
 
-  BuildDirectionTables();
-  BuildDigitTables();
   const MazeLayout& l = request.Layout;
   Grid grid;
   grid.Resize(l.GridLastRow, l.GridLastCol);
