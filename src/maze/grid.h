@@ -99,6 +99,7 @@ struct MazeLayout {
   std::int16_t RoomCount = 0;
   std::int16_t GridLastCol = 0;
   std::int16_t GridLastRow = 0;
+  friend bool operator==(const MazeLayout&, const MazeLayout&) = default;
 };
 
 // Why a pair of room columns and rows cannot be laid out, or Ok.

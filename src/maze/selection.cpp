@@ -1,9 +1,13 @@
 // The time-budgeted maze search of both room styles.
 #include "maze/selection.h"
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
+#include <thread>
 
 #include "maze/maze.h"
+#include "maze/search_pool.h"
 
 namespace wendral {
 
@@ -26,42 +30,106 @@ std::function<float()> ClockOf(const SearchLimit& limit) {
   };
 }
 
+// The best candidate among those one thread measured, or among all of them once merged. Index -1 is
+// the starting point: the hashed seed's digits with the style's first best touches and length 0.
+struct Best {
+  int touches = 0;
+  int length = 0;
+  long long index = -1;
+};
+
+// Candidates per chunk taken from the shared counter: enough rooms that taking a chunk costs nothing
+// beside carving it, few enough that the threads finish close together and a time budget is overrun
+// by little. One thread takes one candidate at a time and reads the clock after each, as the
+// single-threaded rule says.
+long long ChunkSize(int threads, int roomCount) {
+  if (threads <= 1) return 1;
+  constexpr long long kRoomsPerChunk = 4096;
+  const long long size = kRoomsPerChunk / (roomCount > 0 ? roomCount : 1);
+  return size > 1 ? size : 1;
+}
+
+int ThreadsFor(const SearchLimit& limit) {
+  int threads = limit.Threads > 0 ? limit.Threads : detail::DefaultSearchThreads();
+  return threads < kMaxSearchThreads ? threads : kMaxSearchThreads;
+}
+
 }  // namespace
 
 SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& maze, const SearchLimit& limit) {
-  SeedDigits seedDigits = SeedToDigits(seedText);
-  HashSeedDigits(seedDigits);
-  const int roomCount = maze.Layout.RoomCount;
-  SelectionResult result;
-  result.BestDigits = seedDigits;
-  int bestTouches = FirstBestTouches(style, roomCount);
-  int bestLength = 0;
+  SeedDigits firstDigits = SeedToDigits(seedText);
+  HashSeedDigits(firstDigits);
+  const MazeLayout layout = maze.Layout;
+  const int roomCount = layout.RoomCount;
+  const int firstBestTouches = FirstBestTouches(style, roomCount);
 
   const bool counted = limit.CandidateCount > 0;
+  const int threads = ThreadsFor(limit);
+  const long long chunk = ChunkSize(threads, roomCount);
+  long long helpers = threads - 1;
+  if (counted) {
+    const long long chunks = (limit.CandidateCount + chunk - 1) / chunk;
+    if (helpers > chunks - 1) helpers = chunks - 1;
+  }
   const std::function<float()> clock = counted ? std::function<float()>() : ClockOf(limit);
   const double startTime = counted ? 0.0 : static_cast<double>(clock());
-  for (;;) {
-    const SeedDigits candidateDigits = seedDigits;
-    const PathMeasures m = MeasureCandidate(style, candidateDigits, maze);
-    ++result.Candidates;
-    if (CandidateBeatsBest(m.PathLength, m.PathTouches, bestLength, bestTouches, roomCount)) {
-      bestTouches = m.PathTouches;
-      bestLength = m.PathLength;
-      result.BestDigits = candidateDigits;
-    }
-    IncrementSeedDigits(seedDigits);
-    if (counted) {
-      if (result.Candidates >= limit.CandidateCount) break;
-    } else {
-      const double elapsed = static_cast<double>(clock()) - startTime;
-      // A negative time means that the clock passed midnight: stop at once.
-      if (!(elapsed < limit.TimeBudget && elapsed >= 0)) break;
-    }
-  }
 
-  const PathMeasures best = MeasureCandidate(style, result.BestDigits, maze);
-  result.PathLength = best.PathLength;
-  result.PathTouches = best.PathTouches;
+  // Every thread takes chunks of candidate numbers from nextChunk until the count is reached or the
+  // caller, the only thread that reads the clock, says stop. A chunk once taken is always finished,
+  // so the candidates measured are always the first `measured` ones.
+  std::atomic<long long> nextChunk{0};
+  std::atomic<bool> stop{false};
+  std::mutex resultMutex;
+  Best best{firstBestTouches, 0, -1};
+  long long measured = 0;
+  const std::thread::id caller = std::this_thread::get_id();
+
+  const std::function<void(Maze&)> job = [&](Maze& scratch) {
+    const bool isCaller = std::this_thread::get_id() == caller;
+    if (!(scratch.Layout == layout)) scratch.LayOut(layout);
+    Best mine{firstBestTouches, 0, -1};
+    long long done = 0;
+    while (!stop.load(std::memory_order_relaxed)) {
+      const long long first = nextChunk.fetch_add(1, std::memory_order_relaxed) * chunk;
+      long long end = first + chunk;
+      if (counted) {
+        if (first >= limit.CandidateCount) break;
+        if (end > limit.CandidateCount) end = limit.CandidateCount;
+      }
+      SeedDigits digits = firstDigits;
+      AdvanceSeedDigits(digits, first);
+      for (long long i = first; i < end; ++i) {
+        const PathMeasures m = MeasureCandidate(style, digits, scratch);
+        if (CandidateBeatsBest(m.PathLength, m.PathTouches, mine.length, mine.touches, roomCount)) {
+          mine = Best{m.PathTouches, m.PathLength, i};
+        }
+        IncrementSeedDigits(digits);
+      }
+      done += end - first;
+      if (isCaller && !counted) {
+        const double elapsed = static_cast<double>(clock()) - startTime;
+        // A negative time means that the clock passed midnight: stop at once.
+        if (!(elapsed < limit.TimeBudget && elapsed >= 0)) stop.store(true, std::memory_order_relaxed);
+      }
+    }
+    std::lock_guard<std::mutex> lock(resultMutex);
+    measured += done;
+    // Each thread's best is the earliest of its best; of two equally good, the earlier candidate stays.
+    if (mine.index >= 0 &&
+        (CandidateBeatsBest(mine.length, mine.touches, best.length, best.touches, roomCount) ||
+         (mine.touches == best.touches && mine.length == best.length && mine.index < best.index))) {
+      best = mine;
+    }
+  };
+  detail::RunOnSearchThreads(static_cast<int>(helpers), job, maze);
+
+  SelectionResult result;
+  result.Candidates = measured;
+  result.BestDigits = firstDigits;
+  if (best.index >= 0) AdvanceSeedDigits(result.BestDigits, best.index);
+  const PathMeasures chosen = MeasureCandidate(style, result.BestDigits, maze);
+  result.PathLength = chosen.PathLength;
+  result.PathTouches = chosen.PathTouches;
   return result;
 }
 

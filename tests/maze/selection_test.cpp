@@ -186,6 +186,72 @@ TEST(Selection, FirstBestTouchesMatterWithFewCandidates) {
   ExpectGridHolds(s.grid(), ReferenceMaze(RoomStyle::Hex, 3, 4, expected));
 }
 
+TEST(Selection, EveryThreadCountChoosesAsOneThreadDoes) {
+  // For a fixed number of candidates the threads share the candidates but not the rule: the chosen
+  // digits, grid, path and count are those of one thread, ties included (counts that do not fill the
+  // last chunk, more threads than cores).
+  struct Case {
+    RoomStyle style;
+    int columns, rows;
+    const char* seed;
+    int candidates;
+  };
+  const Case cases[] = {
+      {RoomStyle::Square, 2, 2, " 45296.13", 5000}, {RoomStyle::Square, 2, 2, " 3600.5", 37},
+      {RoomStyle::Square, 4, 3, " 3600.5", 1000},   {RoomStyle::Square, 15, 10, "86399.99", 333},
+      {RoomStyle::Square, 40, 22, " 12.25", 61},    {RoomStyle::Hex, 3, 2, " 45296.13", 5000},
+      {RoomStyle::Hex, 3, 4, " 232.5", 2},          {RoomStyle::Hex, 9, 5, " 45296.13", 999},
+      {RoomStyle::Hex, 25, 12, " 3600.5", 45},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.columns << "x" << c.rows << " seed '" << c.seed << "' " << c.candidates);
+    SearchSetup one(c.style, c.columns, c.rows);
+    const SelectionResult expected = one.Search(c.style, c.seed, Count(c.candidates, 1));
+    for (int threads : {0, 2, 3, 8}) {
+      SCOPED_TRACE(threads);
+      SearchSetup many(c.style, c.columns, c.rows);
+      const SelectionResult result = many.Search(c.style, c.seed, Count(c.candidates, threads));
+      EXPECT_EQ(result.BestDigits, expected.BestDigits);
+      EXPECT_EQ(result.Candidates, expected.Candidates);
+      EXPECT_EQ(result.PathLength, expected.PathLength);
+      EXPECT_EQ(result.PathTouches, expected.PathTouches);
+      for (int r = 0; r <= one.layout().GridLastRow; ++r) {
+        for (int col = 0; col <= one.layout().GridLastCol; ++col) {
+          ASSERT_EQ(many.grid()[r][col], one.grid()[r][col]) << r << "," << col;
+        }
+      }
+    }
+  }
+}
+
+TEST(Selection, TimedSearchOnSeveralThreadsCountsACompletedPrefix) {
+  // The calling thread alone reads the clock, once at the start and once after each chunk it finishes;
+  // the candidates counted are the first N, and the choice is the one-thread rule over those N.
+  for (RoomStyle style : {RoomStyle::Square, RoomStyle::Hex}) {
+    std::vector<float> readings;
+    for (int k = 0; k <= 16; ++k) readings.push_back(1000.0f + k / 64.0f);
+    ScriptedClock clock(readings);
+    SearchSetup s(style, 5, 4);
+    const SelectionResult result = s.Search(style, " 45296.13", Timed(0.25, clock, 2));
+    EXPECT_EQ(clock.Reads(), 17u);
+    EXPECT_GE(result.Candidates, 16);
+    const SeedDigits expected = reference::Select(style, " 45296.13", 5, 4, result.Candidates);
+    EXPECT_EQ(result.BestDigits, expected);
+    ExpectGridHolds(s.grid(), ReferenceMaze(style, 5, 4, expected));
+  }
+}
+
+TEST(Selection, ClockPassingMidnightStopsEveryThread) {
+  ScriptedClock clock({86399.9375f, 0.0f});
+  SearchSetup s(RoomStyle::Hex, 9, 5);
+  const SelectionResult result = s.Search(RoomStyle::Hex, " 86399.9", Timed(0.25, clock, 4));
+  EXPECT_EQ(clock.Reads(), 2u);
+  EXPECT_GE(result.Candidates, 1);
+  const SeedDigits expected = reference::Select(RoomStyle::Hex, " 86399.9", 9, 5, result.Candidates);
+  EXPECT_EQ(result.BestDigits, expected);
+  ExpectGridHolds(s.grid(), ReferenceMaze(RoomStyle::Hex, 9, 5, expected));
+}
+
 TEST(Selection, RealClockRunsForAboutTheBudget) {
   SearchSetup s(RoomStyle::Square, 15, 10);
   SearchLimit limit;
