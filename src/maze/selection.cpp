@@ -73,6 +73,37 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
   }
   const std::function<float()> clock = counted ? std::function<float()>() : ClockOf(limit);
   const double startTime = counted ? 0.0 : static_cast<double>(clock());
+  auto timeIsUp = [&] {
+    const double elapsed = static_cast<double>(clock()) - startTime;
+    // A negative time means that the clock passed midnight: stop at once.
+    return !(elapsed < limit.TimeBudget && elapsed >= 0);
+  };
+
+  // Candidate n has the hashed seed's digits counted up n times. measure() runs candidates first..end-1
+  // on one thread and keeps the earliest of the best of them in `mine`.
+  auto measure = [&](Maze& scratch, long long first, long long end, Best& mine) {
+    SeedDigits digits = firstDigits;
+    AdvanceSeedDigits(digits, first);
+    for (long long i = first; i < end; ++i) {
+      const PathMeasures m = MeasureCandidate(style, digits, scratch);
+      if (CandidateBeatsBest(m.PathLength, m.PathTouches, mine.length, mine.touches, roomCount)) {
+        mine = Best{m.PathTouches, m.PathLength, i};
+      }
+      IncrementSeedDigits(digits);
+    }
+  };
+
+  Best best{firstBestTouches, 0, -1};
+  long long measured = 0;
+  long long firstShared = 0;
+  bool more = true;
+  if (!counted) {
+    // The first candidate alone, on this thread, then the clock: a budget that one candidate overruns
+    // gives that one candidate on any number of threads.
+    measure(maze, 0, 1, best);
+    measured = firstShared = 1;
+    more = !timeIsUp();
+  }
 
   // Every thread takes chunks of candidate numbers from nextChunk until the count is reached or the
   // caller, the only thread that reads the clock, says stop. A chunk once taken is always finished,
@@ -80,8 +111,6 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
   std::atomic<long long> nextChunk{0};
   std::atomic<bool> stop{false};
   std::mutex resultMutex;
-  Best best{firstBestTouches, 0, -1};
-  long long measured = 0;
   const std::thread::id caller = std::this_thread::get_id();
 
   const std::function<void(Maze&)> job = [&](Maze& scratch) {
@@ -90,27 +119,15 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
     Best mine{firstBestTouches, 0, -1};
     long long done = 0;
     while (!stop.load(std::memory_order_relaxed)) {
-      const long long first = nextChunk.fetch_add(1, std::memory_order_relaxed) * chunk;
+      const long long first = firstShared + nextChunk.fetch_add(1, std::memory_order_relaxed) * chunk;
       long long end = first + chunk;
       if (counted) {
         if (first >= limit.CandidateCount) break;
         if (end > limit.CandidateCount) end = limit.CandidateCount;
       }
-      SeedDigits digits = firstDigits;
-      AdvanceSeedDigits(digits, first);
-      for (long long i = first; i < end; ++i) {
-        const PathMeasures m = MeasureCandidate(style, digits, scratch);
-        if (CandidateBeatsBest(m.PathLength, m.PathTouches, mine.length, mine.touches, roomCount)) {
-          mine = Best{m.PathTouches, m.PathLength, i};
-        }
-        IncrementSeedDigits(digits);
-      }
+      measure(scratch, first, end, mine);
       done += end - first;
-      if (isCaller && !counted) {
-        const double elapsed = static_cast<double>(clock()) - startTime;
-        // A negative time means that the clock passed midnight: stop at once.
-        if (!(elapsed < limit.TimeBudget && elapsed >= 0)) stop.store(true, std::memory_order_relaxed);
-      }
+      if (isCaller && !counted && timeIsUp()) stop.store(true, std::memory_order_relaxed);
     }
     std::lock_guard<std::mutex> lock(resultMutex);
     measured += done;
@@ -121,7 +138,7 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
       best = mine;
     }
   };
-  detail::RunOnSearchThreads(static_cast<int>(helpers), job, maze);
+  if (more) detail::RunOnSearchThreads(static_cast<int>(helpers), job, maze);
 
   SelectionResult result;
   result.Candidates = measured;

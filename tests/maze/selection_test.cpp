@@ -157,13 +157,17 @@ TEST(Selection, StopsWhenTheBudgetIsSpent) {
 }
 
 TEST(Selection, FirstCandidateOverrunningTheBudgetIsTheOnlyOne) {
-  ScriptedClock clock({500.0f, 501.0f});
-  SearchSetup s(RoomStyle::Hex, 9, 5);
-  SelectHexMaze(" 45296.13", s.maze, Timed(0.25, clock, 1));
-  EXPECT_EQ(clock.Reads(), 2u);
-  SeedDigits hashed = SeedToDigits(" 45296.13");
-  HashSeedDigits(hashed);
-  ExpectGridHolds(s.grid(), ReferenceMaze(RoomStyle::Hex, 9, 5, hashed));
+  // On any number of threads: the first candidate is measured alone before the others start.
+  for (int threads : {1, 4}) {
+    SCOPED_TRACE(threads);
+    ScriptedClock clock({500.0f, 501.0f});
+    SearchSetup s(RoomStyle::Hex, 9, 5);
+    SelectHexMaze(" 45296.13", s.maze, Timed(0.25, clock, threads));
+    EXPECT_EQ(clock.Reads(), 2u);
+    SeedDigits hashed = SeedToDigits(" 45296.13");
+    HashSeedDigits(hashed);
+    ExpectGridHolds(s.grid(), ReferenceMaze(RoomStyle::Hex, 9, 5, hashed));
+  }
 }
 
 TEST(Selection, ClockPassingMidnightEndsTheSearch) {
@@ -242,11 +246,12 @@ TEST(Selection, TimedSearchOnSeveralThreadsCountsACompletedPrefix) {
 }
 
 TEST(Selection, ClockPassingMidnightStopsEveryThread) {
-  ScriptedClock clock({86399.9375f, 0.0f});
+  // The first candidate, then one chunk of the calling thread, then midnight.
+  ScriptedClock clock({86399.9375f, 86399.96875f, 0.0f});
   SearchSetup s(RoomStyle::Hex, 9, 5);
   const SelectionResult result = s.Search(RoomStyle::Hex, " 86399.9", Timed(0.25, clock, 4));
-  EXPECT_EQ(clock.Reads(), 2u);
-  EXPECT_GE(result.Candidates, 1);
+  EXPECT_EQ(clock.Reads(), 3u);
+  EXPECT_GT(result.Candidates, 1);
   const SeedDigits expected = reference::Select(RoomStyle::Hex, " 86399.9", 9, 5, result.Candidates);
   EXPECT_EQ(result.BestDigits, expected);
   ExpectGridHolds(s.grid(), ReferenceMaze(RoomStyle::Hex, 9, 5, expected));
