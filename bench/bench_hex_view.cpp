@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/form.h"
+#include "view/hex_driver.h"
 #include "support/fake_window.h"
 #include "platform/qt/image_surface.h"
 
@@ -85,7 +86,7 @@ void BM_HexLongestStage(benchmark::State& state) {
   }
   state.counters["worst_ms"] = worst * 1e3;
   state.counters["wall_worst_ms"] = view.wallWorst * 1e3;
-  state.counters["rooms"] = view.probe.maze().Layout.RoomCount;
+  state.counters["rooms"] = view.form.GetMaze().Layout.RoomCount;
 }
 BENCHMARK(BM_HexLongestStage)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -108,11 +109,10 @@ BENCHMARK(BM_HexWholePicture)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::
 
 void BM_HexSolution(benchmark::State& state) {
   HexView& view = View();
-  frmWendral& f = view.form;
-  for (auto _ : state) {
-    f.DrawHexSolution(f.GridLastRow, f.Grid, f.MazeWidth, f.OffsetX, f.MazeLength, f.TiltCos, f.TiltSin, f.ScaleX,
-                      f.ScaleY, f.ViewDistance);
-  }
+  const frmWendral& f = view.form;
+  const HexDriver driver;
+  const Painter painter(view.window, f.GetShades(), f.View());
+  for (auto _ : state) driver.DrawSolution(painter, f.GetMaze());
   view.surface.End();
 }
 BENCHMARK(BM_HexSolution)->Unit(benchmark::kMicrosecond);

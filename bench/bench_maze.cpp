@@ -1,8 +1,9 @@
-// Speed of the maze search: generation plus evaluation of one candidate per room, for square and
-// hexagonal rooms at the design window's size and at a large window's; the clock read that the search
-// makes after every candidate; and whole searches of 0.25 s on the real clock.
+// Speed of the maze search: generation plus evaluation of one candidate per room and core, for square
+// and hexagonal rooms at the design window's size and at larger windows'; the clock read that the
+// search makes; and whole searches of 0.25 s on the real clock on one thread and on every core.
 //
-// Counters: ns_per_room (lower is better), candidates_per_quarter_second (0.25 s / time per candidate).
+// Counters: ns_per_room (per core, lower is better), candidates_per_quarter_second (0.25 s / time per
+// candidate on one core); candidates (per timed search, higher is better).
 // On a shared machine run with --benchmark_repetitions=N: the "min" line is the least disturbed.
 #include <benchmark/benchmark.h>
 
@@ -16,36 +17,16 @@ namespace {
 
 using wendral::RoomStyle;
 
-void Tables() {
-  static const bool built = [] {
-    wendral::BuildDirectionTables();
-    wendral::BuildDigitTables();
-    return true;
-  }();
-  (void)built;
-}
-
 void Candidate(benchmark::State& state, RoomStyle style, int columns, int rows) {
-  Tables();
   const wendral::MazeLayout l =
       wendral::LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
-  wendral::Grid grid;
-  grid.Resize(l.GridLastRow, l.GridLastCol);
-  wendral::PathStack stack(l.RoomCount + 1);
+  wendral::Maze maze;
+  maze.LayOut(l);
   wendral::SeedDigits digits = wendral::SeedToDigits(" 45296.13");
   wendral::HashSeedDigits(digits);
-  std::int16_t length = 0;
-  std::int16_t touches = 0;
   for (auto _ : state) {
-    if (style == RoomStyle::Square) {
-      wendral::GenerateSquareMaze(grid, l.GridLastCol, l.GridLastRow, stack, l.RoomColumns, l.RoomRows, digits);
-      wendral::EvaluateSquareMaze(stack, grid, length, touches, l.GridLastCol, l.GridLastRow);
-    } else {
-      wendral::GenerateHexMaze(grid, l.GridLastCol, l.GridLastRow, stack, l.RoomColumns, l.RoomRows, digits);
-      wendral::EvaluateHexMaze(stack, grid, length, touches, l.GridLastCol, l.GridLastRow);
-    }
-    benchmark::DoNotOptimize(length);
-    benchmark::DoNotOptimize(touches);
+    const wendral::PathMeasures m = wendral::MeasureCandidate(style, digits, maze);
+    benchmark::DoNotOptimize(m);
     wendral::IncrementSeedDigits(digits);
   }
   const double iterations = static_cast<double>(state.iterations());
@@ -75,33 +56,41 @@ void BM_ReadClock(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadClock);
 
-// A whole search of 0.25 s on the real clock, as the game runs it; reports the candidates tried.
-void Search(benchmark::State& state, RoomStyle style, int columns, int rows) {
-  Tables();
+// A whole search of 0.25 s on the real clock, as the game runs it, on one thread or on all cores
+// (threads 0); reports the candidates tried per search.
+void Search(benchmark::State& state, RoomStyle style) {
   wendral::SetClockSource({});
-  const wendral::MazeLayout l =
-      wendral::LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
-  wendral::Grid grid;
-  grid.Resize(l.GridLastRow, l.GridLastCol);
-  wendral::PathStack stack(l.RoomCount + 1);
+  const wendral::MazeLayout l = wendral::LayoutFor(style, static_cast<std::int16_t>(state.range(0)),
+                                                   static_cast<std::int16_t>(state.range(1)));
+  wendral::Maze maze;
+  maze.LayOut(l);
+  wendral::SearchLimit limit;
+  limit.Clock = wendral::ReadClock;
+  limit.Threads = static_cast<int>(state.range(2));
   double candidates = 0;
   for (auto _ : state) {
-    const wendral::SelectionResult result =
-        wendral::SearchMaze(style, " 45296.13", grid, l.GridLastCol, l.GridLastRow, stack, l.RoomCount,
-                            l.RoomColumns, l.RoomRows, wendral::SearchLimit{0.25, 0});
+    const wendral::SelectionResult result = wendral::SearchMaze(style, " 45296.13", maze, limit);
     candidates += static_cast<double>(result.Candidates);
   }
   state.counters["candidates"] = candidates / static_cast<double>(state.iterations());
 }
 
-void BM_SquareSearch(benchmark::State& state) {
-  Search(state, RoomStyle::Square, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-}
-BENCHMARK(BM_SquareSearch)->Args({15, 10})->Args({79, 43})->Iterations(2)->Unit(benchmark::kMillisecond);
+void BM_SquareSearch(benchmark::State& state) { Search(state, RoomStyle::Square); }
+BENCHMARK(BM_SquareSearch)
+    ->ArgsProduct({{15}, {10}, {1, 0}})
+    ->ArgsProduct({{40}, {22}, {1, 0}})
+    ->ArgsProduct({{79}, {43}, {1, 0}})
+    ->ArgNames({"columns", "rows", "threads"})
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_HexSearch(benchmark::State& state) {
-  Search(state, RoomStyle::Hex, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-}
-BENCHMARK(BM_HexSearch)->Args({9, 5})->Args({51, 24})->Iterations(2)->Unit(benchmark::kMillisecond);
+void BM_HexSearch(benchmark::State& state) { Search(state, RoomStyle::Hex); }
+BENCHMARK(BM_HexSearch)
+    ->ArgsProduct({{9}, {5}, {1, 0}})
+    ->ArgsProduct({{25}, {12}, {1, 0}})
+    ->ArgsProduct({{51}, {24}, {1, 0}})
+    ->ArgNames({"columns", "rows", "threads"})
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -68,7 +68,7 @@ void BM_SquareLongestStage(benchmark::State& state) {
     state.SetIterationTime(longest);
   }
   state.counters["worst_ms"] = worst * 1e3;
-  state.counters["rooms"] = view.probe.maze().Layout.RoomCount;
+  state.counters["rooms"] = view.form.GetMaze().Layout.RoomCount;
 }
 BENCHMARK(BM_SquareLongestStage)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -89,9 +89,8 @@ BENCHMARK(BM_SquareWholePicture)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmar
 // One step to a neighbour room and back per pair of iterations: a green line, then a yellow one.
 void BM_SquareKeyPress(benchmark::State& state) {
   SquareView& view = View();
-  view.probe.ResetWalking();
   // The start room opens to the right or downwards (the entrance is above it).
-  const std::int16_t forward = view.probe.walk().WalkGrid[1][2] != 0 ? vk::Right : vk::Down;
+  const std::int16_t forward = view.form.GetWalk().WalkGrid[1][2] != 0 ? vk::Right : vk::Down;
   const std::int16_t back = forward == vk::Right ? vk::Left : vk::Up;
   bool out = true;
   for (auto _ : state) {

@@ -3,11 +3,16 @@
 
 #include <cstdlib>
 
+#include "maze/maze.h"
+
 namespace wendral::detail {
 
-CarveWorkspace& Workspace() {
-  thread_local CarveWorkspace workspace;
-  return workspace;
+void FitMaze(Maze& maze) {
+  const MazeLayout& l = maze.Layout;
+  if (maze.Grid.LastRow() != l.GridLastRow || maze.Grid.LastCol() != l.GridLastCol || maze.Grid.Empty()) {
+    maze.Grid.Resize(l.GridLastRow, l.GridLastCol);
+  }
+  if (maze.PathStack.size() < static_cast<std::size_t>(l.RoomCount) + 1) maze.PathStack.resize(l.RoomCount + 1);
 }
 
 void PrepareWorkspace(CarveWorkspace& ws, int roomCount) {
@@ -63,17 +68,17 @@ bool FreshCarving(const CarveWorkspace& ws, const Grid& grid) {
          ws.carvedSize == grid.StorageSize() && ws.carvedStride == grid.Stride();
 }
 
-void WalkSolution(PathStack& pathStack, Grid& grid, std::int16_t& pathLength, std::int16_t& pathTouches,
-                  int startRow, int startCol, const std::int16_t* stepX, const std::int16_t* stepY, int directions) {
+PathMeasures WalkSolution(PathStack& pathStack, Grid& grid, const WalkStyle& style) {
+  const std::int16_t* stepX = style.stepX;
+  const std::int16_t* stepY = style.stepY;
+  const int directions = style.directions;
   const int lastRow = grid.LastRow();
   const int lastCol = grid.LastCol();
   auto inside = [&](int r, int c) { return r >= 0 && r <= lastRow && c >= 0 && c <= lastCol; };
-  pathLength = 0;
-  pathTouches = 0;
-  if (!inside(startRow, startCol)) return;
+  if (!inside(style.startRow, style.startCol)) return PathMeasures{};
 
-  int r = startRow;
-  int c = startCol;
+  int r = style.startRow;
+  int c = style.startCol;
   grid[r][c] = kCellPath;
   std::size_t top = 0;
   int d = 0;
@@ -111,7 +116,7 @@ void WalkSolution(PathStack& pathStack, Grid& grid, std::int16_t& pathLength, st
     }
     d = 0;
   }
-  if (!reachedExit) return;
+  if (!reachedExit) return PathMeasures{};
 
   auto touchesOf = [&](int row, int col) {
     int count = 0;
@@ -135,8 +140,7 @@ void WalkSolution(PathStack& pathStack, Grid& grid, std::int16_t& pathLength, st
     ++length;
   }
   touches += touchesOf(r, c);
-  pathLength = static_cast<std::int16_t>(length);
-  pathTouches = static_cast<std::int16_t>(touches);
+  return PathMeasures{static_cast<std::int16_t>(length), static_cast<std::int16_t>(touches)};
 }
 
 }  // namespace wendral::detail

@@ -18,50 +18,18 @@
 
 #include "maze/direction_tables.h"
 #include "maze/grid.h"
+#include "maze/maze_scratch.h"
+
+namespace wendral {
+struct Maze;
+}
 
 namespace wendral::detail {
 
-// The cells (margin included) with which every carving of one grid size starts, made once per size and
-// then copied: one block copy instead of a pattern written cell by cell.
-struct InitialCells {
-  std::vector<Byte> cells;
-  int lastRow = -1;
-  int lastCol = -1;
-};
+using CarveWorkspace = MazeScratch;
 
-// Scratch storage of the carver, kept per thread and grown only when a larger maze comes along.
-struct CarveWorkspace {
-  std::vector<Byte*> roomStack;          // the room each stack entry was taken from
-  std::vector<Byte*> firstChain;         // rooms from the first room to the special room entered first
-  std::vector<Byte*> secondChain;        // rooms from the common ancestor to the one entered second
-  std::vector<std::int16_t> orders;      // the order numbers of the rooms in the order they are entered
-  std::vector<Byte*> pathRooms;          // the solution's rooms, start room first
-
-  InitialCells squareStart;
-  InitialCells hexStart;
-
-  // Two-step offsets [order][position] for the grid stride they were made for.
-  std::vector<int> squareOrderOffsets;
-  int squareOffsetsStride = -1;
-  std::vector<int> hexOrderOffsets;
-  int hexOffsetsStride = -1;
-  // The base direction of a step from one room to the next, by half the step's offset (centred on 0),
-  // for the same strides.
-  std::vector<Byte> squareDirByHalfStep;
-  std::vector<Byte> hexDirByHalfStep;
-
-  // What the last carving left for the evaluator.
-  const Byte* carvedStorage = nullptr;
-  std::size_t carvedSize = 0;
-  int carvedStride = 0;
-  bool fresh = false;
-  bool startRoomFirst = false;  // the start room was entered before the last room
-  int firstDepth = 0;
-  int secondDepth = 0;
-  int commonDepth = 0;
-};
-
-CarveWorkspace& Workspace();
+// Re-creates maze.Grid and maze.PathStack if they were not sized for maze.Layout.
+void FitMaze(Maze& maze);
 
 // Sizes the scratch for a maze of roomCount rooms.
 void PrepareWorkspace(CarveWorkspace& ws, int roomCount);
@@ -121,10 +89,21 @@ inline unsigned SelectIfSolid(const Byte* cell, int ifSolid, int& chosen) {
 
 // The depth-first carving from `start` (already marked 2); nextOrder() gives the order of each room
 // entered, the first room first. Style supplies kDirections.
+// The cells that a carving starts from and notes on its way: the room where it begins, the start
+// room below the entrance and the last room above the exit.
+struct CarveEnds {
+  Byte* start;
+  Byte* startRoom;
+  Byte* lastRoom;
+};
+
 template <class Style, class NextOrder>
-inline void CarveRooms(Byte* start, Byte* startRoom, Byte* lastRoom, PathStackEntry* stack,
-                       const int* orderOffsets, NextOrder nextOrder, CarveWorkspace& ws) {
+inline void CarveRooms(const CarveEnds& ends, PathStackEntry* stack, const int* orderOffsets, NextOrder nextOrder,
+                       CarveWorkspace& ws) {
   constexpr int N = Style::kDirections;
+  Byte* const start = ends.start;
+  Byte* const startRoom = ends.startRoom;
+  Byte* const lastRoom = ends.lastRoom;
   Byte** rooms = ws.roomStack.data();
 
   int depth = 0;
@@ -207,9 +186,8 @@ inline void CarveRooms(Byte* start, Byte* startRoom, Byte* lastRoom, PathStackEn
 // and the exit cell), writes its base directions into the stack and measures it. Uses the chains that
 // CarveRooms left in ws.
 template <class Style>
-inline void MarkTreePath(Byte* exitCell, PathStackEntry* stack, const StepOffsets<Style::kDirections>& steps,
-                         const Byte* dirByHalfStep, CarveWorkspace& ws, std::int16_t& pathLength,
-                         std::int16_t& pathTouches) {
+inline PathMeasures MarkTreePath(Byte* exitCell, PathStackEntry* stack, const StepOffsets<Style::kDirections>& steps,
+                                 const Byte* dirByHalfStep, CarveWorkspace& ws) {
   constexpr int N = Style::kDirections;
   Byte** path = ws.pathRooms.data();
   const int common = ws.commonDepth;
@@ -242,8 +220,7 @@ inline void MarkTreePath(Byte* exitCell, PathStackEntry* stack, const StepOffset
       touches += (r[steps.one[j]] == kCellSolid) & (r[steps.two[j]] == kCellPath);
     }
   }
-  pathLength = static_cast<std::int16_t>(length);
-  pathTouches = static_cast<std::int16_t>(touches);
+  return PathMeasures{static_cast<std::int16_t>(length), static_cast<std::int16_t>(touches)};
 }
 
 // True when ws describes the carving just made in grid and not yet evaluated.
@@ -252,7 +229,13 @@ bool FreshCarving(const CarveWorkspace& ws, const Grid& grid);
 // The plain walk of the evaluators, for a grid that the carver did not just produce (a grid built by
 // hand, say). Follows the base directions from the start room, marks the path with 1, backs out of
 // dead ends setting them to 2, and counts the touches. Stops without a path if the grid has none.
-void WalkSolution(PathStack& pathStack, Grid& grid, std::int16_t& pathLength, std::int16_t& pathTouches,
-                  int startRow, int startCol, const std::int16_t* stepX, const std::int16_t* stepY, int directions);
+struct WalkStyle {
+  int startRow;
+  int startCol;
+  const std::int16_t* stepX;  // the base directions' steps
+  const std::int16_t* stepY;
+  int directions;
+};
+PathMeasures WalkSolution(PathStack& pathStack, Grid& grid, const WalkStyle& style);
 
 }  // namespace wendral::detail

@@ -69,6 +69,15 @@ struct PathStackEntry {
 // Entries 0..RoomCount.
 using PathStack = std::vector<PathStackEntry>;
 
+// The two measures of a maze's solution that the search decides on: the rooms on the path (start and
+// last room included) and the closed walls of path rooms beyond which lies the outside of the grid or
+// another cell of the path.
+struct PathMeasures {
+  std::int16_t PathLength = 0;
+  std::int16_t PathTouches = 0;
+  friend bool operator==(const PathMeasures&, const PathMeasures&) = default;
+};
+
 // Room styles and their layouts.
 enum class RoomStyle { Square, Hex };
 
@@ -90,6 +99,7 @@ struct MazeLayout {
   std::int16_t RoomCount = 0;
   std::int16_t GridLastCol = 0;
   std::int16_t GridLastRow = 0;
+  friend bool operator==(const MazeLayout&, const MazeLayout&) = default;
 };
 
 // Why a pair of room columns and rows cannot be laid out, or Ok.

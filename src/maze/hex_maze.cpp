@@ -7,6 +7,7 @@
 #include "maze/carving.h"
 #include "maze/direction_tables.h"
 #include "maze/draw_generator.h"
+#include "maze/maze.h"
 
 namespace wendral {
 namespace {
@@ -30,13 +31,6 @@ detail::StepOffsets<6> HexSteps(int stride) {
     steps.two[j] = 2 * steps.one[j];
   }
   return steps;
-}
-
-void FitGrid(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow, PathStack& pathStack, int roomCount) {
-  if (grid.LastRow() != gridLastRow || grid.LastCol() != gridLastCol || grid.Empty()) {
-    grid.Resize(gridLastRow, gridLastCol);
-  }
-  if (pathStack.size() < static_cast<std::size_t>(roomCount) + 1) pathStack.resize(roomCount + 1);
 }
 
 // Writes the initial pattern into every row, the margin included: four rows by the table, the rest
@@ -68,11 +62,16 @@ void WriteHexPattern(Grid& grid, int gridLastCol, int gridLastRow) {
 
 }  // namespace
 
-void GenerateHexMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow, PathStack& pathStack,
-                     std::int16_t roomColumns, std::int16_t roomRows, const SeedDigits& candidateDigits) {
+void GenerateHexMaze(Maze& maze, const SeedDigits& candidateDigits) {
+  const MazeLayout& layout = maze.Layout;
+  const int gridLastCol = layout.GridLastCol;
+  const int gridLastRow = layout.GridLastRow;
+  const int roomColumns = layout.RoomColumns;
+  const int roomRows = layout.RoomRows;
   const int roomCount = roomColumns * roomRows - roomColumns / 2;
-  FitGrid(grid, gridLastCol, gridLastRow, pathStack, roomCount);
-  detail::CarveWorkspace& ws = detail::Workspace();
+  detail::FitMaze(maze);
+  Grid& grid = maze.Grid;
+  detail::CarveWorkspace& ws = maze.Scratch;
   detail::PrepareWorkspace(ws, roomCount);
   detail::ResetCells(ws.hexStart, grid, [&](Grid& g) { WriteHexPattern(g, gridLastCol, gridLastRow); });
 
@@ -98,8 +97,8 @@ void GenerateHexMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLast
     } while (v >= kHexOrders);
     return v;
   };
-  detail::CarveRooms<HexStyle>(start, startRoom, lastRoom, pathStack.data(), detail::HexOrderOffsets(ws, stride),
-                               nextOrder, ws);
+  detail::CarveRooms<HexStyle>(detail::CarveEnds{start, startRoom, lastRoom}, maze.PathStack.data(),
+                               detail::HexOrderOffsets(ws, stride), nextOrder, ws);
 
   origin[3] = kCellPath;
   origin[gridLastRow * stride + gridLastCol - 3] = kCellOpen;
@@ -109,24 +108,21 @@ void GenerateHexMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLast
   ws.fresh = true;
 }
 
-void EvaluateHexMaze(PathStack& pathStack, Grid& grid, std::int16_t& pathLength, std::int16_t& pathTouches,
-                     std::int16_t gridLastCol, std::int16_t gridLastRow) {
-  detail::CarveWorkspace& ws = detail::Workspace();
-  if (!detail::FreshCarving(ws, grid) || grid.LastCol() != gridLastCol || grid.LastRow() != gridLastRow) {
+PathMeasures EvaluateHexMaze(Maze& maze) {
+  detail::CarveWorkspace& ws = maze.Scratch;
+  Grid& grid = maze.Grid;
+  if (!detail::FreshCarving(ws, grid)) {
     ws.fresh = false;
-    if (grid.Empty()) {
-      pathLength = 0;
-      pathTouches = 0;
-      return;
-    }
-    detail::WalkSolution(pathStack, grid, pathLength, pathTouches, 2, 3, detail::kHexBaseStepX,
-                         detail::kHexBaseStepY, kHexDirections);
-    return;
+    if (grid.Empty()) return PathMeasures{};
+    return detail::WalkSolution(maze.PathStack, grid,
+                                detail::WalkStyle{2, 3, detail::kHexBaseStepX, detail::kHexBaseStepY,
+                                                  kHexDirections});
   }
   ws.fresh = false;
   const int stride = grid.Stride();
-  Byte* origin = grid.Origin();
-  detail::MarkTreePath<HexStyle>(origin + gridLastRow * stride + gridLastCol - 3, pathStack.data(), HexSteps(stride), detail::HexDirByHalfStep(ws), ws, pathLength, pathTouches);
+  Byte* exitCell = grid.Origin() + grid.LastRow() * stride + grid.LastCol() - 3;
+  return detail::MarkTreePath<HexStyle>(exitCell, maze.PathStack.data(), HexSteps(stride),
+                                        detail::HexDirByHalfStep(ws), ws);
 }
 
 }  // namespace wendral

@@ -2,47 +2,8 @@
 #include "maze/seed_digits.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace wendral {
-
-Byte DigitTableA[100];
-Byte DigitTableB[100];
-
-namespace {
-
-constexpr Byte kTableA[100] = {
-    4, 1, 2, 8, 8, 9, 9, 6, 5, 7,  //
-    2, 1, 2, 9, 8, 8, 6, 3, 5, 1,  //
-    9, 5, 4, 4, 9, 8, 6, 0, 8, 0,  //
-    6, 0, 2, 4, 1, 9, 2, 0, 7, 4,  //
-    7, 3, 0, 0, 2, 6, 8, 9, 4, 0,  //
-    8, 3, 2, 3, 2, 5, 2, 4, 6, 9,  //
-    7, 9, 1, 3, 5, 7, 1, 1, 4, 5,  //
-    8, 1, 6, 0, 5, 7, 8, 2, 3, 3,  //
-    7, 3, 5, 1, 7, 5, 4, 0, 3, 6,  //
-    3, 7, 7, 1, 9, 4, 0, 5, 6, 6,
-};
-
-constexpr Byte kTableB[100] = {
-    1, 2, 2, 1, 5, 5, 4, 6, 4, 6,  //
-    4, 4, 5, 6, 6, 3, 0, 9, 6, 5,  //
-    7, 2, 0, 9, 3, 4, 2, 3, 9, 1,  //
-    9, 9, 9, 3, 8, 9, 3, 4, 1, 5,  //
-    0, 5, 2, 7, 0, 8, 8, 0, 4, 5,  //
-    0, 3, 6, 8, 1, 7, 8, 8, 7, 1,  //
-    3, 2, 7, 7, 1, 8, 0, 3, 7, 5,  //
-    2, 6, 4, 0, 9, 9, 7, 7, 4, 6,  //
-    2, 0, 0, 1, 7, 3, 6, 6, 1, 1,  //
-    2, 4, 5, 9, 8, 2, 8, 8, 3, 5,
-};
-
-}  // namespace
-
-void BuildDigitTables() {
-  std::memcpy(DigitTableA, kTableA, sizeof DigitTableA);
-  std::memcpy(DigitTableB, kTableB, sizeof DigitTableB);
-}
 
 SeedDigits SeedToDigits(std::string_view seedText) {
   SeedDigits digits;
@@ -74,6 +35,17 @@ void IncrementSeedDigits(SeedDigits& digits) {
       return;
     }
     digit = 0;
+  }
+}
+
+void AdvanceSeedDigits(SeedDigits& digits, long long count) {
+  constexpr long long kRange = 100000000;
+  long long value = 0;
+  for (int k = 7; k >= 0; --k) value = 10 * value + digits[k];
+  value = ((value + count % kRange) % kRange + kRange) % kRange;
+  for (Byte& digit : digits) {
+    digit = static_cast<Byte>(value % 10);
+    value /= 10;
   }
 }
 

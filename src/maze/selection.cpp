@@ -1,9 +1,13 @@
 // The time-budgeted maze search of both room styles.
 #include "maze/selection.h"
 
-#include "maze/hex_maze.h"
-#include "maze/square_maze.h"
-#include "platform/clock.h"
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "maze/maze.h"
+#include "maze/search_pool.h"
 
 namespace wendral {
 
@@ -12,75 +16,146 @@ bool CandidateBeatsBest(int pathLength, int pathTouches, int bestLength, int bes
   return pathTouches < bestTouches || (pathTouches == bestTouches && pathLength > bestLength);
 }
 
+int FirstBestTouches(RoomStyle style, int roomCount) {
+  return style == RoomStyle::Square ? 2 * roomCount + 1 : 4 * roomCount + 1;
+}
+
 namespace {
 
-template <class Generate, class Evaluate>
-SelectionResult Search(Generate generate, Evaluate evaluate, int firstBestTouches, const std::string& seedText,
-                       Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow, PathStack& pathStack,
-                       std::int16_t roomCount, std::int16_t roomColumns, std::int16_t roomRows, SearchLimit limit) {
-  SeedDigits seedDigits = SeedToDigits(seedText);
-  HashSeedDigits(seedDigits);
-  SelectionResult result;
-  result.BestDigits = seedDigits;
-  int bestTouches = firstBestTouches;
-  int bestLength = 0;
+std::function<float()> ClockOf(const SearchLimit& limit) {
+  if (limit.Clock) return limit.Clock;
+  return [] {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<float>(now).count();
+  };
+}
 
-  const bool counted = limit.CandidateCount > 0;
-  const double startTime = counted ? 0.0 : ReadClock();
-  std::int16_t pathLength = 0;
-  std::int16_t pathTouches = 0;
-  for (;;) {
-    const SeedDigits candidateDigits = seedDigits;
-    generate(grid, gridLastCol, gridLastRow, pathStack, roomColumns, roomRows, candidateDigits);
-    evaluate(pathStack, grid, pathLength, pathTouches, gridLastCol, gridLastRow);
-    ++result.Candidates;
-    if (CandidateBeatsBest(pathLength, pathTouches, bestLength, bestTouches, roomCount)) {
-      bestTouches = pathTouches;
-      bestLength = pathLength;
-      result.BestDigits = candidateDigits;
-    }
-    IncrementSeedDigits(seedDigits);
-    if (counted) {
-      if (result.Candidates >= limit.CandidateCount) break;
-    } else {
-      const double elapsed = static_cast<double>(ReadClock()) - startTime;
-      // A negative time means that the clock passed midnight: stop at once.
-      if (!(elapsed < limit.TimeBudget && elapsed >= 0)) break;
-    }
-  }
+// The best candidate among those one thread measured, or among all of them once merged. Index -1 is
+// the starting point: the hashed seed's digits with the style's first best touches and length 0.
+struct Best {
+  int touches = 0;
+  int length = 0;
+  long long index = -1;
+};
 
-  generate(grid, gridLastCol, gridLastRow, pathStack, roomColumns, roomRows, result.BestDigits);
-  evaluate(pathStack, grid, result.PathLength, result.PathTouches, gridLastCol, gridLastRow);
-  return result;
+// Candidates per chunk taken from the shared counter: enough rooms that taking a chunk costs nothing
+// beside carving it, few enough that the threads finish close together and a time budget is overrun
+// by little. One thread takes one candidate at a time and reads the clock after each, as the
+// single-threaded rule says.
+long long ChunkSize(int threads, int roomCount) {
+  if (threads <= 1) return 1;
+  constexpr long long kRoomsPerChunk = 4096;
+  const long long size = kRoomsPerChunk / (roomCount > 0 ? roomCount : 1);
+  return size > 1 ? size : 1;
+}
+
+int ThreadsFor(const SearchLimit& limit) {
+  int threads = limit.Threads > 0 ? limit.Threads : detail::DefaultSearchThreads();
+  return threads < kMaxSearchThreads ? threads : kMaxSearchThreads;
 }
 
 }  // namespace
 
-SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Grid& grid, std::int16_t gridLastCol,
-                           std::int16_t gridLastRow, PathStack& pathStack, std::int16_t roomCount,
-                           std::int16_t roomColumns, std::int16_t roomRows, SearchLimit limit) {
-  if (style == RoomStyle::Square) {
-    return Search([](auto&&... a) { GenerateSquareMaze(a...); }, [](auto&&... a) { EvaluateSquareMaze(a...); },
-                  2 * roomCount + 1, seedText, grid, gridLastCol,
-                  gridLastRow, pathStack, roomCount, roomColumns, roomRows, limit);
+SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& maze, const SearchLimit& limit) {
+  SeedDigits firstDigits = SeedToDigits(seedText);
+  HashSeedDigits(firstDigits);
+  const MazeLayout layout = maze.Layout;
+  const int roomCount = layout.RoomCount;
+  const int firstBestTouches = FirstBestTouches(style, roomCount);
+
+  const bool counted = limit.CandidateCount > 0;
+  const int threads = ThreadsFor(limit);
+  const long long chunk = ChunkSize(threads, roomCount);
+  long long helpers = threads - 1;
+  if (counted) {
+    const long long chunks = (limit.CandidateCount + chunk - 1) / chunk;
+    if (helpers > chunks - 1) helpers = chunks - 1;
   }
-  return Search([](auto&&... a) { GenerateHexMaze(a...); }, [](auto&&... a) { EvaluateHexMaze(a...); },
-                4 * roomCount + 1, seedText, grid, gridLastCol, gridLastRow,
-                pathStack, roomCount, roomColumns, roomRows, limit);
+  const std::function<float()> clock = counted ? std::function<float()>() : ClockOf(limit);
+  const double startTime = counted ? 0.0 : static_cast<double>(clock());
+  auto timeIsUp = [&] {
+    const double elapsed = static_cast<double>(clock()) - startTime;
+    // A negative time means that the clock passed midnight: stop at once.
+    return !(elapsed < limit.TimeBudget && elapsed >= 0);
+  };
+
+  // Candidate n has the hashed seed's digits counted up n times. measure() runs candidates first..end-1
+  // on one thread and keeps the earliest of the best of them in `mine`.
+  auto measure = [&](Maze& scratch, long long first, long long end, Best& mine) {
+    SeedDigits digits = firstDigits;
+    AdvanceSeedDigits(digits, first);
+    for (long long i = first; i < end; ++i) {
+      const PathMeasures m = MeasureCandidate(style, digits, scratch);
+      if (CandidateBeatsBest(m.PathLength, m.PathTouches, mine.length, mine.touches, roomCount)) {
+        mine = Best{m.PathTouches, m.PathLength, i};
+      }
+      IncrementSeedDigits(digits);
+    }
+  };
+
+  Best best{firstBestTouches, 0, -1};
+  long long measured = 0;
+  long long firstShared = 0;
+  bool more = true;
+  if (!counted) {
+    // The first candidate alone, on this thread, then the clock: a budget that one candidate overruns
+    // gives that one candidate on any number of threads.
+    measure(maze, 0, 1, best);
+    measured = firstShared = 1;
+    more = !timeIsUp();
+  }
+
+  // Every thread takes chunks of candidate numbers from nextChunk until the count is reached or the
+  // caller, the only thread that reads the clock, says stop. A chunk once taken is always finished,
+  // so the candidates measured are always the first `measured` ones.
+  std::atomic<long long> nextChunk{0};
+  std::atomic<bool> stop{false};
+  std::mutex resultMutex;
+  const std::thread::id caller = std::this_thread::get_id();
+
+  const std::function<void(Maze&)> job = [&](Maze& scratch) {
+    const bool isCaller = std::this_thread::get_id() == caller;
+    if (!(scratch.Layout == layout)) scratch.LayOut(layout);
+    Best mine{firstBestTouches, 0, -1};
+    long long done = 0;
+    while (!stop.load(std::memory_order_relaxed)) {
+      const long long first = firstShared + nextChunk.fetch_add(1, std::memory_order_relaxed) * chunk;
+      long long end = first + chunk;
+      if (counted) {
+        if (first >= limit.CandidateCount) break;
+        if (end > limit.CandidateCount) end = limit.CandidateCount;
+      }
+      measure(scratch, first, end, mine);
+      done += end - first;
+      if (isCaller && !counted && timeIsUp()) stop.store(true, std::memory_order_relaxed);
+    }
+    std::lock_guard<std::mutex> lock(resultMutex);
+    measured += done;
+    // Each thread's best is the earliest of its best; of two equally good, the earlier candidate stays.
+    if (mine.index >= 0 &&
+        (CandidateBeatsBest(mine.length, mine.touches, best.length, best.touches, roomCount) ||
+         (mine.touches == best.touches && mine.length == best.length && mine.index < best.index))) {
+      best = mine;
+    }
+  };
+  if (more) detail::RunOnSearchThreads(static_cast<int>(helpers), job, maze);
+
+  SelectionResult result;
+  result.Candidates = measured;
+  result.BestDigits = firstDigits;
+  if (best.index >= 0) AdvanceSeedDigits(result.BestDigits, best.index);
+  const PathMeasures chosen = MeasureCandidate(style, result.BestDigits, maze);
+  result.PathLength = chosen.PathLength;
+  result.PathTouches = chosen.PathTouches;
+  return result;
 }
 
-void SelectSquareMaze(const std::string& seedText, Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow,
-                      PathStack& pathStack, std::int16_t roomCount, std::int16_t roomColumns, std::int16_t roomRows,
-                      double timeBudget) {
-  SearchMaze(RoomStyle::Square, seedText, grid, gridLastCol, gridLastRow, pathStack, roomCount, roomColumns,
-             roomRows, SearchLimit{timeBudget, 0});
+void SelectSquareMaze(const std::string& seedText, Maze& maze, const SearchLimit& limit) {
+  SearchMaze(RoomStyle::Square, seedText, maze, limit);
 }
 
-void SelectHexMaze(const std::string& seedText, Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow,
-                   PathStack& pathStack, std::int16_t roomCount, std::int16_t roomColumns, std::int16_t roomRows,
-                   double timeBudget) {
-  SearchMaze(RoomStyle::Hex, seedText, grid, gridLastCol, gridLastRow, pathStack, roomCount, roomColumns, roomRows,
-             SearchLimit{timeBudget, 0});
+void SelectHexMaze(const std::string& seedText, Maze& maze, const SearchLimit& limit) {
+  SearchMaze(RoomStyle::Hex, seedText, maze, limit);
 }
 
 }  // namespace wendral

@@ -1,8 +1,8 @@
 // The maze search: from the seed string, maze after maze from successive digit strings for a span of
-// time, keeping the best by a fixed rule, then rebuilding the best one into the grid.
+// time, keeping the best by a fixed rule, then rebuilding the best one into the maze.
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "maze/grid.h"
@@ -10,24 +10,21 @@
 
 namespace wendral {
 
-// Chooses a square-room maze for timeBudget seconds of the clock (platform ReadClock) and leaves it in
-// grid with its solution marked, its steps in pathStack. Among the candidates whose solution passes at
-// least a third of the rooms, the fewest touches win, a tie goes to the longer solution and among
-// equals the earlier candidate stays; without any such candidate the hashed seed's own maze is used.
-// At least one candidate is tried; a clock that passes midnight ends the search after the current one.
-void SelectSquareMaze(const std::string& seedText, Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow,
-                      PathStack& pathStack, std::int16_t roomCount, std::int16_t roomColumns, std::int16_t roomRows,
-                      double timeBudget);
+struct Maze;
 
-// The same for hexagonal rooms.
-void SelectHexMaze(const std::string& seedText, Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow,
-                   PathStack& pathStack, std::int16_t roomCount, std::int16_t roomColumns, std::int16_t roomRows,
-                   double timeBudget);
+// How a search ends, and how many threads share it.
+struct SearchLimit {
+  double TimeBudget = 0.25;      // seconds on Clock; used when CandidateCount is 0
+  long long CandidateCount = 0;  // when positive: exactly this many candidates, the clock unread
+  // Threads that share the candidates: 0 for one per core (one on a machine that reports a single
+  // core), else 1..kMaxSearchThreads. For a fixed CandidateCount the result is the same for every count.
+  int Threads = 0;
+  // Seconds since midnight, read only by the thread that called the search. Empty: a steady clock
+  // that never passes midnight.
+  std::function<float()> Clock;
+};
 
-// The selection rule for one candidate: true if a candidate with these measures replaces the best so
-// far. Only candidates whose solution passes at least a third of the rooms count; fewer touches win,
-// equal touches need a strictly longer solution.
-bool CandidateBeatsBest(int pathLength, int pathTouches, int bestLength, int bestTouches, int roomCount);
+inline constexpr int kMaxSearchThreads = 256;
 
 // What a search chose, for tools and tests.
 struct SelectionResult {
@@ -37,15 +34,25 @@ struct SelectionResult {
   std::int16_t PathTouches = 0;
 };
 
-// How a search ends: after a time budget on the clock, or after an exact number of candidates.
-struct SearchLimit {
-  double TimeBudget = 0.25;        // seconds; used when CandidateCount is 0
-  long long CandidateCount = 0;    // when positive: exactly this many candidates, the clock unread
-};
+// The selection of either style. maze.Layout says the rooms; on return maze.Grid holds the chosen maze
+// with its solution marked and maze.PathStack its steps. Among the candidates whose solution passes at
+// least a third of the rooms, the fewest touches win, a tie goes to the longer solution and among
+// equals the earlier candidate stays; without any such candidate the hashed seed's own maze is used.
+// At least one candidate is tried; with a time budget, a clock that goes backwards (midnight) ends the
+// search as the budget's end does.
+SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& maze, const SearchLimit& limit);
 
-// The selection of either style with its result; SelectSquareMaze and SelectHexMaze call this.
-SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Grid& grid, std::int16_t gridLastCol,
-                           std::int16_t gridLastRow, PathStack& pathStack, std::int16_t roomCount,
-                           std::int16_t roomColumns, std::int16_t roomRows, SearchLimit limit);
+// The same for one room style each, as the build drivers call them.
+void SelectSquareMaze(const std::string& seedText, Maze& maze, const SearchLimit& limit);
+void SelectHexMaze(const std::string& seedText, Maze& maze, const SearchLimit& limit);
+
+// The selection rule for one candidate: true if a candidate with these measures replaces the best so
+// far. Only candidates whose solution passes at least a third of the rooms count; fewer touches win,
+// equal touches need a strictly longer solution.
+bool CandidateBeatsBest(int pathLength, int pathTouches, int bestLength, int bestTouches, int roomCount);
+
+// The best touches that a search starts from: 2 x RoomCount + 1 for square rooms, 4 x RoomCount + 1 for
+// hexagonal rooms (more than any candidate can have).
+int FirstBestTouches(RoomStyle style, int roomCount);
 
 }  // namespace wendral

@@ -6,6 +6,7 @@
 #include "maze/carving.h"
 #include "maze/direction_tables.h"
 #include "maze/draw_generator.h"
+#include "maze/maze.h"
 
 namespace wendral {
 namespace {
@@ -23,13 +24,6 @@ detail::StepOffsets<4> SquareSteps(int stride) {
   return steps;
 }
 
-void FitGrid(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow, PathStack& pathStack, int roomCount) {
-  if (grid.LastRow() != gridLastRow || grid.LastCol() != gridLastCol || grid.Empty()) {
-    grid.Resize(gridLastRow, gridLastCol);
-  }
-  if (pathStack.size() < static_cast<std::size_t>(roomCount) + 1) pathStack.resize(roomCount + 1);
-}
-
 // Every cell 0, the margin 1.
 void WriteEmptyCells(Grid& grid) {
   const int stride = grid.Stride();
@@ -42,11 +36,16 @@ void WriteEmptyCells(Grid& grid) {
 
 }  // namespace
 
-void GenerateSquareMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow, PathStack& pathStack,
-                        std::int16_t roomColumns, std::int16_t roomRows, const SeedDigits& candidateDigits) {
+void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits) {
+  const MazeLayout& layout = maze.Layout;
+  const int gridLastCol = layout.GridLastCol;
+  const int gridLastRow = layout.GridLastRow;
+  const int roomColumns = layout.RoomColumns;
+  const int roomRows = layout.RoomRows;
   const int roomCount = roomColumns * roomRows;
-  FitGrid(grid, gridLastCol, gridLastRow, pathStack, roomCount);
-  detail::CarveWorkspace& ws = detail::Workspace();
+  detail::FitMaze(maze);
+  Grid& grid = maze.Grid;
+  detail::CarveWorkspace& ws = maze.Scratch;
   detail::PrepareWorkspace(ws, roomCount);
 
   detail::ResetCells(ws.squareStart, grid, WriteEmptyCells);
@@ -84,8 +83,8 @@ void GenerateSquareMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridL
   Byte* startRoom = origin + stride + 1;
   Byte* lastRoom = origin + (gridLastRow - 1) * stride + gridLastCol - 1;
   const std::int16_t* nextOrder = ws.orders.data();
-  detail::CarveRooms<SquareStyle>(start, startRoom, lastRoom, pathStack.data(), detail::SquareOrderOffsets(ws, stride),
-                                  [&nextOrder] { return *nextOrder++; }, ws);
+  detail::CarveRooms<SquareStyle>(detail::CarveEnds{start, startRoom, lastRoom}, maze.PathStack.data(),
+                                  detail::SquareOrderOffsets(ws, stride), [&nextOrder] { return *nextOrder++; }, ws);
 
   origin[1] = kCellPath;
   origin[gridLastRow * stride + gridLastCol - 1] = kCellOpen;
@@ -95,24 +94,21 @@ void GenerateSquareMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridL
   ws.fresh = true;
 }
 
-void EvaluateSquareMaze(PathStack& pathStack, Grid& grid, std::int16_t& pathLength, std::int16_t& pathTouches,
-                        std::int16_t gridLastCol, std::int16_t gridLastRow) {
-  detail::CarveWorkspace& ws = detail::Workspace();
-  if (!detail::FreshCarving(ws, grid) || grid.LastCol() != gridLastCol || grid.LastRow() != gridLastRow) {
+PathMeasures EvaluateSquareMaze(Maze& maze) {
+  detail::CarveWorkspace& ws = maze.Scratch;
+  Grid& grid = maze.Grid;
+  if (!detail::FreshCarving(ws, grid)) {
     ws.fresh = false;
-    if (grid.Empty()) {
-      pathLength = 0;
-      pathTouches = 0;
-      return;
-    }
-    detail::WalkSolution(pathStack, grid, pathLength, pathTouches, 1, 1, detail::kSquareBaseStepX, detail::kSquareBaseStepY,
-                         kSquareDirections);
-    return;
+    if (grid.Empty()) return PathMeasures{};
+    return detail::WalkSolution(maze.PathStack, grid,
+                                detail::WalkStyle{1, 1, detail::kSquareBaseStepX, detail::kSquareBaseStepY,
+                                                  kSquareDirections});
   }
   ws.fresh = false;
   const int stride = grid.Stride();
-  Byte* origin = grid.Origin();
-  detail::MarkTreePath<SquareStyle>(origin + gridLastRow * stride + gridLastCol - 1, pathStack.data(), SquareSteps(stride), detail::SquareDirByHalfStep(ws), ws, pathLength, pathTouches);
+  Byte* exitCell = grid.Origin() + grid.LastRow() * stride + grid.LastCol() - 1;
+  return detail::MarkTreePath<SquareStyle>(exitCell, maze.PathStack.data(), SquareSteps(stride),
+                                           detail::SquareDirByHalfStep(ws), ws);
 }
 
 }  // namespace wendral

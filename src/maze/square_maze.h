@@ -2,27 +2,24 @@
 // measuring its solution.
 #pragma once
 
-#include <cstdint>
-
 #include "maze/grid.h"
 #include "maze/seed_digits.h"
 
 namespace wendral {
 
-// Carves a maze of roomColumns x roomRows square rooms into grid (rows 0..gridLastRow = 2 x roomRows,
-// columns 0..gridLastCol = 2 x roomColumns) by a randomised depth-first search: every room reached and
-// every opened wall 2, the entrance (row 0, column 1) 1, the exit (row gridLastRow, column
-// gridLastCol - 1) 2, everything else 0. Uses pathStack (RoomCount + 1 entries) as its stack.
-// A grid or stack of other bounds is re-created first.
-void GenerateSquareMaze(Grid& grid, std::int16_t gridLastCol, std::int16_t gridLastRow, PathStack& pathStack,
-                        std::int16_t roomColumns, std::int16_t roomRows, const SeedDigits& candidateDigits);
+struct Maze;
 
-// Marks the solution of the maze that GenerateSquareMaze has just carved: afterwards the cells with
-// code 1 are exactly the path from the entrance to the exit, pathStack entries 0..pathLength - 2 hold
-// in DirPos the base direction of each step from the start room, pathLength is the number of rooms on
-// the path and pathTouches the number of closed walls of path rooms beyond which lies the outside of
-// the grid or another cell of the path.
-void EvaluateSquareMaze(PathStack& pathStack, Grid& grid, std::int16_t& pathLength, std::int16_t& pathTouches,
-                        std::int16_t gridLastCol, std::int16_t gridLastRow);
+// Carves a maze of RoomColumns x RoomRows square rooms (maze.Layout) into maze.Grid (rows
+// 0..GridLastRow = 2 x RoomRows, columns 0..GridLastCol = 2 x RoomColumns) by a randomised depth-first
+// search: every room reached and every opened wall 2, the entrance (row 0, column 1) 1, the exit (row
+// GridLastRow, column GridLastCol - 1) 2, everything else 0. Uses maze.PathStack as its stack. A grid or
+// stack sized for another layout is re-created first.
+void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits);
+
+// Marks the solution of the maze in maze.Grid: afterwards the cells with code 1 are exactly the path
+// from the entrance to the exit, PathStack entries 0..PathLength - 2 hold in DirPos the base direction
+// of each step from the start room. Fast right after GenerateSquareMaze (it joins the chains that the
+// carving recorded); any other grid is walked step by step, and one without a way out gives 0 and 0.
+PathMeasures EvaluateSquareMaze(Maze& maze);
 
 }  // namespace wendral

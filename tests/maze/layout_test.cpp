@@ -128,12 +128,13 @@ TEST(Layout, LargestMazesOfBothStylesCarveAndEvaluate) {
   // The 16-bit limits are where the search's arithmetic ends; mazes right at them still work.
   for (auto [style, columns, rows] : {std::tuple{RoomStyle::Square, 2, 5461}, {RoomStyle::Hex, 3, 2730}}) {
     const MazeLayout l = LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
-    Grid grid;
-    PathStack stack(l.RoomCount + 1);
-    const SelectionResult result = SearchMaze(style, " 45296.13", grid, l.GridLastCol, l.GridLastRow, stack,
-                                              l.RoomCount, l.RoomColumns, l.RoomRows, SearchLimit{0, 2});
+    Maze maze;
+    maze.LayOut(l);
+    SearchLimit limit;
+    limit.CandidateCount = 2;
+    const SelectionResult result = SearchMaze(style, " 45296.13", maze, limit);
     EXPECT_GE(result.PathLength, 2);
-    EXPECT_EQ(grid[l.GridLastRow][style == RoomStyle::Square ? l.GridLastCol - 1 : l.GridLastCol - 3], 1);
+    EXPECT_EQ(maze.Grid[l.GridLastRow][style == RoomStyle::Square ? l.GridLastCol - 1 : l.GridLastCol - 3], 1);
   }
 }
 

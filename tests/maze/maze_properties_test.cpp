@@ -178,34 +178,34 @@ TEST(MazeProperties, FastCodeMatchesTheReferenceAndMazesArePerfect) {
                                       << size.rows);
     const Layout l = MakeLayout(size);
     const bool square = size.style == RoomStyle::Square;
-    Grid grid;  // reused from candidate to candidate, as the selection does
+    Maze maze;  // reused from candidate to candidate, as the selection does
+    maze.Layout = l.bounds;
     for (int n = 0; n < size.candidates; ++n) {
       const SeedDigits digits = RandomDigits(rng);
       SCOPED_TRACE(::testing::Message() << "digits " << int(digits[0]) << int(digits[1]) << int(digits[2])
                                         << int(digits[3]) << int(digits[4]) << int(digits[5]) << int(digits[6])
                                         << int(digits[7]));
-      PathStack stack(l.bounds.RoomCount + 1, PathStackEntry{0, 0});
+      maze.PathStack.assign(l.bounds.RoomCount + 1, PathStackEntry{0, 0});
+      const PathStack& stack = maze.PathStack;
+      const Grid& grid = maze.Grid;
       reference::Maze ref = square ? reference::GenerateSquare(size.columns, size.rows, digits)
                                    : reference::GenerateHex(size.columns, size.rows, digits);
       if (square) {
-        GenerateSquareMaze(grid, l.bounds.GridLastCol, l.bounds.GridLastRow, stack, l.bounds.RoomColumns,
-                           l.bounds.RoomRows, digits);
+        GenerateSquareMaze(maze, digits);
       } else {
-        GenerateHexMaze(grid, l.bounds.GridLastCol, l.bounds.GridLastRow, stack, l.bounds.RoomColumns,
-                        l.bounds.RoomRows, digits);
+        GenerateHexMaze(maze, digits);
       }
       const auto generated = Cells(grid);
       ASSERT_EQ(generated, ref.cells) << "generated grid";
       ExpectPerfect(l, generated);
       if (!square) ExpectPatternKept(l, generated);
 
-      std::int16_t length = 0;
-      std::int16_t touches = 0;
+      const PathMeasures m = square ? EvaluateSquareMaze(maze) : EvaluateHexMaze(maze);
+      const int length = m.PathLength;
+      const int touches = m.PathTouches;
       if (square) {
-        EvaluateSquareMaze(stack, grid, length, touches, l.bounds.GridLastCol, l.bounds.GridLastRow);
         reference::EvaluateSquare(ref);
       } else {
-        EvaluateHexMaze(stack, grid, length, touches, l.bounds.GridLastCol, l.bounds.GridLastRow);
         reference::EvaluateHex(ref);
       }
       const auto evaluated = Cells(grid);
@@ -225,19 +225,13 @@ TEST(MazeProperties, SameDigitsGiveTheSameMaze) {
   const SeedDigits a = {3, 1, 4, 1, 5, 9, 2, 6};
   const SeedDigits b = {2, 7, 1, 8, 2, 8, 1, 8};
   for (RoomStyle style : {RoomStyle::Square, RoomStyle::Hex}) {
-    const MazeLayout layout = LayoutFor(style, 9, 6);
-    Grid grid;
-    PathStack stack(layout.RoomCount + 1);
+    Maze maze;
+    maze.LayOut(LayoutFor(style, 9, 6));
     auto build = [&](const SeedDigits& digits) {
-      std::int16_t length = 0;
-      std::int16_t touches = 0;
-      if (style == RoomStyle::Square) {
-        GenerateSquareMaze(grid, layout.GridLastCol, layout.GridLastRow, stack, 9, 6, digits);
-        EvaluateSquareMaze(stack, grid, length, touches, layout.GridLastCol, layout.GridLastRow);
-      } else {
-        GenerateHexMaze(grid, layout.GridLastCol, layout.GridLastRow, stack, 9, 6, digits);
-        EvaluateHexMaze(stack, grid, length, touches, layout.GridLastCol, layout.GridLastRow);
-      }
+      const PathMeasures m = MeasureCandidate(style, digits, maze);
+      const std::int16_t length = m.PathLength;
+      const std::int16_t touches = m.PathTouches;
+      const Grid& grid = maze.Grid;
       return std::make_pair(Cells(grid), std::make_pair(length, touches));
     };
     const auto first = build(a);
@@ -249,31 +243,22 @@ TEST(MazeProperties, SameDigitsGiveTheSameMaze) {
 
 TEST(MazeProperties, SmallestSquareMazeAlwaysHasAThreeRoomSolution) {
   std::mt19937 rng(7);
-  Grid grid;
-  PathStack stack(5);
-  for (int n = 0; n < 200; ++n) {
-    std::int16_t length = 0;
-    std::int16_t touches = 0;
-    GenerateSquareMaze(grid, 4, 4, stack, 2, 2, RandomDigits(rng));
-    EvaluateSquareMaze(stack, grid, length, touches, 4, 4);
-    EXPECT_EQ(length, 3);
-  }
+  Maze maze;
+  maze.LayOut(SquareLayout(2, 2));
+  for (int n = 0; n < 200; ++n) EXPECT_EQ(MeasureCandidate(RoomStyle::Square, RandomDigits(rng), maze).PathLength, 3);
 }
 
 TEST(MazeProperties, GeneratorRefitsAGridOrStackOfOtherBounds) {
-  // The grid and stack are normally sized by the caller; a mismatch must not write outside them.
-  Grid grid;
-  grid.Resize(3, 3);
-  PathStack stack(2);
-  GenerateSquareMaze(grid, 8, 6, stack, 4, 3, SeedDigits{9, 1, 8, 0, 8, 2, 4, 5});
-  EXPECT_EQ(grid.LastRow(), 6);
-  EXPECT_EQ(grid.LastCol(), 8);
-  EXPECT_GE(stack.size(), 13u);
-  std::int16_t length = 0;
-  std::int16_t touches = 0;
-  EvaluateSquareMaze(stack, grid, length, touches, 8, 6);
-  EXPECT_EQ(length, 8);
-  EXPECT_EQ(touches, 11);
+  // The grid and stack are normally sized by LayOut; a mismatch must not write outside them.
+  Maze maze;
+  maze.Layout = SquareLayout(4, 3);
+  maze.Grid.Resize(3, 3);
+  maze.PathStack.resize(2);
+  GenerateSquareMaze(maze, SeedDigits{9, 1, 8, 0, 8, 2, 4, 5});
+  EXPECT_EQ(maze.Grid.LastRow(), 6);
+  EXPECT_EQ(maze.Grid.LastCol(), 8);
+  EXPECT_GE(maze.PathStack.size(), 13u);
+  EXPECT_EQ(EvaluateSquareMaze(maze), (PathMeasures{8, 11}));
 }
 
 }  // namespace

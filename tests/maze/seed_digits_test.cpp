@@ -125,5 +125,22 @@ TEST(DrawGenerator, FastFormsGiveTheSameDraws) {
   }
 }
 
+TEST(SeedDigits, AdvanceIsRepeatedIncrement) {
+  // The search starts each chunk of candidates this way, so it must land where counting one by one does,
+  // across carries and the wrap from all nines.
+  for (const char* start : {"00000000", "91808245", "99999998", "99999990"}) {
+    SeedDigits counted = D(start);
+    for (long long n = 0; n <= 1200; ++n) {
+      SeedDigits advanced = D(start);
+      AdvanceSeedDigits(advanced, n);
+      ASSERT_EQ(advanced, counted) << start << " + " << n;
+      IncrementSeedDigits(counted);
+    }
+  }
+  SeedDigits far = D("91808245");
+  AdvanceSeedDigits(far, 100000000LL * 3 + 5);
+  EXPECT_EQ(far, D("42808245"));  // digit 0 is the lowest: 9 + 5 carries one
+}
+
 }  // namespace
 }  // namespace wendral

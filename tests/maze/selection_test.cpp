@@ -2,26 +2,31 @@
 // budget, a first candidate that overruns the budget, and a clock that passes midnight.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "maze/maze.h"
-#include "platform/clock.h"
 #include "reference_maze.h"
 
 namespace wendral {
 namespace {
 
-// A clock that gives the listed readings in turn and then keeps the last one.
+// A clock that gives the listed readings in turn. Reading past the end of the script is a fault of the
+// search (it should have stopped): the test fails, and the clock jumps far ahead so that any loop ends.
 class ScriptedClock {
  public:
-  explicit ScriptedClock(std::vector<float> readings) : readings_(std::move(readings)) {
-    SetClockSource([this] {
-      const float t = readings_[next_ < readings_.size() ? next_ : readings_.size() - 1];
-      ++next_;
-      return t;
-    });
+  explicit ScriptedClock(std::vector<float> readings) : readings_(std::move(readings)) {}
+  std::function<float()> Function() {
+    return [this] {
+      if (next_ >= readings_.size()) {
+        ADD_FAILURE() << "the search read the clock " << next_ + 1 << " times; the script has " << readings_.size();
+        ++next_;
+        return readings_.back() + 1e6f;
+      }
+      return readings_[next_++];
+    };
   }
-  ~ScriptedClock() { SetClockSource({}); }
   std::size_t Reads() const { return next_; }
 
  private:
@@ -30,19 +35,31 @@ class ScriptedClock {
 };
 
 struct SearchSetup {
-  MazeLayout layout;
-  Grid grid;
-  PathStack stack;
-  explicit SearchSetup(RoomStyle style, int columns, int rows)
-      : layout(LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows))),
-        stack(layout.RoomCount + 1) {
-    grid.Resize(layout.GridLastRow, layout.GridLastCol);
+  Maze maze;
+  explicit SearchSetup(RoomStyle style, int columns, int rows) {
+    maze.LayOut(LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows)));
   }
-  SelectionResult Search(RoomStyle style, const std::string& seed, SearchLimit limit) {
-    return SearchMaze(style, seed, grid, layout.GridLastCol, layout.GridLastRow, stack, layout.RoomCount,
-                      layout.RoomColumns, layout.RoomRows, limit);
+  const MazeLayout& layout() const { return maze.Layout; }
+  const Grid& grid() const { return maze.Grid; }
+  SelectionResult Search(RoomStyle style, const std::string& seed, const SearchLimit& limit) {
+    return SearchMaze(style, seed, maze, limit);
   }
 };
+
+SearchLimit Count(long long candidates, int threads = 0) {
+  SearchLimit limit;
+  limit.CandidateCount = candidates;
+  limit.Threads = threads;
+  return limit;
+}
+
+SearchLimit Timed(double budget, ScriptedClock& clock, int threads) {
+  SearchLimit limit;
+  limit.TimeBudget = budget;
+  limit.Threads = threads;
+  limit.Clock = clock.Function();
+  return limit;
+}
 
 reference::Maze ReferenceMaze(RoomStyle style, int columns, int rows, const SeedDigits& digits) {
   reference::Maze m = style == RoomStyle::Square ? reference::GenerateSquare(columns, rows, digits)
@@ -79,13 +96,13 @@ TEST(Selection, RuleMatchesTheReferenceOverExactCandidateCounts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.columns << "x" << c.rows << " seed '" << c.seed << "'");
     SearchSetup s(c.style, c.columns, c.rows);
-    const SelectionResult result = s.Search(c.style, c.seed, SearchLimit{0, c.candidates});
+    const SelectionResult result = s.Search(c.style, c.seed, Count(c.candidates));
     const SeedDigits expected =
         reference::Select(c.style, c.seed, c.columns, c.rows, c.candidates, &ties, &fewerTouchesShorter);
     EXPECT_EQ(result.Candidates, c.candidates);
     EXPECT_EQ(result.BestDigits, expected);
     const reference::Maze best = ReferenceMaze(c.style, c.columns, c.rows, expected);
-    ExpectGridHolds(s.grid, best);
+    ExpectGridHolds(s.grid(), best);
     EXPECT_EQ(result.PathLength, best.pathLength);
     EXPECT_EQ(result.PathTouches, best.pathTouches);
   }
@@ -118,21 +135,21 @@ TEST(Selection, NoCandidateVisitingAThirdKeepsTheHashedSeed) {
   // With one candidate the best is either that candidate or, if it is ignored, the hashed seed: the same
   // digits either way, and the maze of the hashed seed is rebuilt.
   SearchSetup s(RoomStyle::Square, 12, 12);
-  const SelectionResult result = s.Search(RoomStyle::Square, "x", SearchLimit{0, 1});
+  const SelectionResult result = s.Search(RoomStyle::Square, "x", Count(1));
   SeedDigits hashed = SeedToDigits("x");
   HashSeedDigits(hashed);
   EXPECT_EQ(result.BestDigits, hashed);
-  ExpectGridHolds(s.grid, ReferenceMaze(RoomStyle::Square, 12, 12, hashed));
+  ExpectGridHolds(s.grid(), ReferenceMaze(RoomStyle::Square, 12, 12, hashed));
 }
 
 TEST(Selection, StopsWhenTheBudgetIsSpent) {
   // Readings 1/64 s apart: after k candidates k/64 s have passed, so a budget of 0.25 s takes 16.
   std::vector<float> readings;
-  for (int k = 0; k <= 40; ++k) readings.push_back(1000.0f + k / 64.0f);
+  for (int k = 0; k <= 16; ++k) readings.push_back(1000.0f + k / 64.0f);
   for (RoomStyle style : {RoomStyle::Square, RoomStyle::Hex}) {
     ScriptedClock clock(readings);
     SearchSetup s(style, 5, 4);
-    const SelectionResult result = s.Search(style, " 45296.13", SearchLimit{0.25, 0});
+    const SelectionResult result = s.Search(style, " 45296.13", Timed(0.25, clock, 1));
     EXPECT_EQ(result.Candidates, 16);
     EXPECT_EQ(clock.Reads(), 17u);
     EXPECT_EQ(result.BestDigits, reference::Select(style, " 45296.13", 5, 4, 16));
@@ -140,33 +157,113 @@ TEST(Selection, StopsWhenTheBudgetIsSpent) {
 }
 
 TEST(Selection, FirstCandidateOverrunningTheBudgetIsTheOnlyOne) {
-  ScriptedClock clock({500.0f, 501.0f});
-  SearchSetup s(RoomStyle::Hex, 9, 5);
-  SelectHexMaze(" 45296.13", s.grid, s.layout.GridLastCol, s.layout.GridLastRow, s.stack, s.layout.RoomCount,
-                s.layout.RoomColumns, s.layout.RoomRows, 0.25);
-  EXPECT_EQ(clock.Reads(), 2u);
-  SeedDigits hashed = SeedToDigits(" 45296.13");
-  HashSeedDigits(hashed);
-  ExpectGridHolds(s.grid, ReferenceMaze(RoomStyle::Hex, 9, 5, hashed));
+  // On any number of threads: the first candidate is measured alone before the others start.
+  for (int threads : {1, 4}) {
+    SCOPED_TRACE(threads);
+    ScriptedClock clock({500.0f, 501.0f});
+    SearchSetup s(RoomStyle::Hex, 9, 5);
+    SelectHexMaze(" 45296.13", s.maze, Timed(0.25, clock, threads));
+    EXPECT_EQ(clock.Reads(), 2u);
+    SeedDigits hashed = SeedToDigits(" 45296.13");
+    HashSeedDigits(hashed);
+    ExpectGridHolds(s.grid(), ReferenceMaze(RoomStyle::Hex, 9, 5, hashed));
+  }
 }
 
 TEST(Selection, ClockPassingMidnightEndsTheSearch) {
   // Two candidates before midnight, then the clock falls back to 0 after the third.
-  ScriptedClock clock({86399.75f, 86399.8125f, 86399.875f, 0.0625f, 0.125f});
+  ScriptedClock clock({86399.75f, 86399.8125f, 86399.875f, 0.0625f});
   SearchSetup s(RoomStyle::Square, 15, 10);
-  SelectSquareMaze(" 86399.7", s.grid, s.layout.GridLastCol, s.layout.GridLastRow, s.stack, s.layout.RoomCount,
-                   s.layout.RoomColumns, s.layout.RoomRows, 0.25);
+  SelectSquareMaze(" 86399.7", s.maze, Timed(0.25, clock, 1));
   EXPECT_EQ(clock.Reads(), 4u);
   const SeedDigits best = reference::Select(RoomStyle::Square, " 86399.7", 15, 10, 3);
-  ExpectGridHolds(s.grid, ReferenceMaze(RoomStyle::Square, 15, 10, best));
+  ExpectGridHolds(s.grid(), ReferenceMaze(RoomStyle::Square, 15, 10, best));
+}
+
+TEST(Selection, FirstBestTouchesMatterWithFewCandidates) {
+  // With only two candidates on a small hexagonal maze the starting best touches decide whether the
+  // second candidate may replace the seed's own maze.
+  SearchSetup s(RoomStyle::Hex, 3, 4);
+  const SelectionResult result = s.Search(RoomStyle::Hex, " 232.5", Count(2, 1));
+  const SeedDigits expected = reference::Select(RoomStyle::Hex, " 232.5", 3, 4, 2);
+  EXPECT_EQ(result.BestDigits, expected);
+  ExpectGridHolds(s.grid(), ReferenceMaze(RoomStyle::Hex, 3, 4, expected));
+}
+
+TEST(Selection, EveryThreadCountChoosesAsOneThreadDoes) {
+  // For a fixed number of candidates the threads share the candidates but not the rule: the chosen
+  // digits, grid, path and count are those of one thread, ties included (counts that do not fill the
+  // last chunk, more threads than cores).
+  struct Case {
+    RoomStyle style;
+    int columns, rows;
+    const char* seed;
+    int candidates;
+  };
+  const Case cases[] = {
+      {RoomStyle::Square, 2, 2, " 45296.13", 5000}, {RoomStyle::Square, 2, 2, " 3600.5", 37},
+      {RoomStyle::Square, 4, 3, " 3600.5", 1000},   {RoomStyle::Square, 15, 10, "86399.99", 333},
+      {RoomStyle::Square, 40, 22, " 12.25", 61},    {RoomStyle::Hex, 3, 2, " 45296.13", 5000},
+      {RoomStyle::Hex, 3, 4, " 232.5", 2},          {RoomStyle::Hex, 9, 5, " 45296.13", 999},
+      {RoomStyle::Hex, 25, 12, " 3600.5", 45},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.columns << "x" << c.rows << " seed '" << c.seed << "' " << c.candidates);
+    SearchSetup one(c.style, c.columns, c.rows);
+    const SelectionResult expected = one.Search(c.style, c.seed, Count(c.candidates, 1));
+    for (int threads : {0, 2, 3, 8}) {
+      SCOPED_TRACE(threads);
+      SearchSetup many(c.style, c.columns, c.rows);
+      const SelectionResult result = many.Search(c.style, c.seed, Count(c.candidates, threads));
+      EXPECT_EQ(result.BestDigits, expected.BestDigits);
+      EXPECT_EQ(result.Candidates, expected.Candidates);
+      EXPECT_EQ(result.PathLength, expected.PathLength);
+      EXPECT_EQ(result.PathTouches, expected.PathTouches);
+      for (int r = 0; r <= one.layout().GridLastRow; ++r) {
+        for (int col = 0; col <= one.layout().GridLastCol; ++col) {
+          ASSERT_EQ(many.grid()[r][col], one.grid()[r][col]) << r << "," << col;
+        }
+      }
+    }
+  }
+}
+
+TEST(Selection, TimedSearchOnSeveralThreadsCountsACompletedPrefix) {
+  // The calling thread alone reads the clock, once at the start and once after each chunk it finishes;
+  // the candidates counted are the first N, and the choice is the one-thread rule over those N.
+  for (RoomStyle style : {RoomStyle::Square, RoomStyle::Hex}) {
+    std::vector<float> readings;
+    for (int k = 0; k <= 16; ++k) readings.push_back(1000.0f + k / 64.0f);
+    ScriptedClock clock(readings);
+    SearchSetup s(style, 5, 4);
+    const SelectionResult result = s.Search(style, " 45296.13", Timed(0.25, clock, 2));
+    EXPECT_EQ(clock.Reads(), 17u);
+    EXPECT_GE(result.Candidates, 16);
+    const SeedDigits expected = reference::Select(style, " 45296.13", 5, 4, result.Candidates);
+    EXPECT_EQ(result.BestDigits, expected);
+    ExpectGridHolds(s.grid(), ReferenceMaze(style, 5, 4, expected));
+  }
+}
+
+TEST(Selection, ClockPassingMidnightStopsEveryThread) {
+  // The first candidate, then one chunk of the calling thread, then midnight.
+  ScriptedClock clock({86399.9375f, 86399.96875f, 0.0f});
+  SearchSetup s(RoomStyle::Hex, 9, 5);
+  const SelectionResult result = s.Search(RoomStyle::Hex, " 86399.9", Timed(0.25, clock, 4));
+  EXPECT_EQ(clock.Reads(), 3u);
+  EXPECT_GT(result.Candidates, 1);
+  const SeedDigits expected = reference::Select(RoomStyle::Hex, " 86399.9", 9, 5, result.Candidates);
+  EXPECT_EQ(result.BestDigits, expected);
+  ExpectGridHolds(s.grid(), ReferenceMaze(RoomStyle::Hex, 9, 5, expected));
 }
 
 TEST(Selection, RealClockRunsForAboutTheBudget) {
-  SetClockSource({});
   SearchSetup s(RoomStyle::Square, 15, 10);
-  const SelectionResult result = s.Search(RoomStyle::Square, " 45296.13", SearchLimit{0.02, 0});
+  SearchLimit limit;
+  limit.TimeBudget = 0.02;
+  const SelectionResult result = s.Search(RoomStyle::Square, " 45296.13", limit);
   EXPECT_GT(result.Candidates, 1);
-  EXPECT_GE(3 * result.PathLength, s.layout.RoomCount);
+  EXPECT_GE(3 * result.PathLength, s.layout().RoomCount);
 }
 
 }  // namespace

@@ -42,20 +42,16 @@ std::vector<int> Steps(const PathStack& stack, int pathLength) {
 }
 
 TEST(WorkedExample, SquareFourByThree) {
-  const MazeLayout layout = SquareLayout(4, 3);
-  Grid grid;
-  grid.Resize(layout.GridLastRow, layout.GridLastCol);
-  PathStack stack(layout.RoomCount + 1);
-  GenerateSquareMaze(grid, layout.GridLastCol, layout.GridLastRow, stack, 4, 3, kDigits);
-  EXPECT_EQ(PictureOf(grid), Picture(kSquareGenerated));
+  Maze maze;
+  maze.LayOut(SquareLayout(4, 3));
+  GenerateSquareMaze(maze, kDigits);
+  EXPECT_EQ(PictureOf(maze.Grid), Picture(kSquareGenerated));
 
-  std::int16_t length = 0;
-  std::int16_t touches = 0;
-  EvaluateSquareMaze(stack, grid, length, touches, layout.GridLastCol, layout.GridLastRow);
-  EXPECT_EQ(PictureOf(grid), Picture(kSquareEvaluated));
-  EXPECT_EQ(length, 8);
-  EXPECT_EQ(touches, 11);
-  EXPECT_EQ(Steps(stack, length), (std::vector<int>{1, 1, 2, 3, 2, 1, 2}));
+  const PathMeasures m = EvaluateSquareMaze(maze);
+  EXPECT_EQ(PictureOf(maze.Grid), Picture(kSquareEvaluated));
+  EXPECT_EQ(m.PathLength, 8);
+  EXPECT_EQ(m.PathTouches, 11);
+  EXPECT_EQ(Steps(maze.PathStack, m.PathLength), (std::vector<int>{1, 1, 2, 3, 2, 1, 2}));
 }
 
 TEST(WorkedExample, HexThreeByTwo) {
@@ -63,19 +59,16 @@ TEST(WorkedExample, HexThreeByTwo) {
   ASSERT_EQ(layout.GridLastCol, 14);
   ASSERT_EQ(layout.GridLastRow, 8);
   ASSERT_EQ(layout.RoomCount, 5);
-  Grid grid;
-  grid.Resize(layout.GridLastRow, layout.GridLastCol);
-  PathStack stack(layout.RoomCount + 1);
-  GenerateHexMaze(grid, layout.GridLastCol, layout.GridLastRow, stack, 3, 2, kDigits);
-  EXPECT_EQ(PictureOf(grid), Picture(kHexGenerated));
+  Maze maze;
+  maze.LayOut(layout);
+  GenerateHexMaze(maze, kDigits);
+  EXPECT_EQ(PictureOf(maze.Grid), Picture(kHexGenerated));
 
-  std::int16_t length = 0;
-  std::int16_t touches = 0;
-  EvaluateHexMaze(stack, grid, length, touches, layout.GridLastCol, layout.GridLastRow);
-  EXPECT_EQ(PictureOf(grid), Picture(kHexEvaluated));
-  EXPECT_EQ(length, 4);
-  EXPECT_EQ(touches, 9);
-  EXPECT_EQ(Steps(stack, length), (std::vector<int>{3, 4, 5}));
+  const PathMeasures m = EvaluateHexMaze(maze);
+  EXPECT_EQ(PictureOf(maze.Grid), Picture(kHexEvaluated));
+  EXPECT_EQ(m.PathLength, 4);
+  EXPECT_EQ(m.PathTouches, 9);
+  EXPECT_EQ(Steps(maze.PathStack, m.PathLength), (std::vector<int>{3, 4, 5}));
 }
 
 TEST(WorkedExample, HexTouchesPerRoom) {
@@ -90,35 +83,45 @@ TEST(WorkedExample, HexTouchesPerRoom) {
   EXPECT_EQ(m.pathTouches, 9);
 }
 
+// A maze around a grid drawn as a picture, with a stack of the given size; no carving record.
+Maze MazeOfPicture(const std::vector<std::string_view>& rows, std::size_t stackSize) {
+  Maze maze;
+  maze.Grid = testing::GridFromPicture(rows);
+  maze.PathStack.resize(stackSize);
+  return maze;
+}
+
 TEST(WorkedExample, EvaluatorsAlsoWalkGridsTheyDidNotJustCarve) {
   // A grid built from a picture has no carving record: the evaluator walks it the plain way.
-  Grid square = testing::GridFromPicture(kSquareGenerated);
-  PathStack stack(13);
-  std::int16_t length = 0;
-  std::int16_t touches = 0;
-  EvaluateSquareMaze(stack, square, length, touches, 8, 6);
-  EXPECT_EQ(PictureOf(square), Picture(kSquareEvaluated));
-  EXPECT_EQ(length, 8);
-  EXPECT_EQ(touches, 11);
-  EXPECT_EQ(Steps(stack, length), (std::vector<int>{1, 1, 2, 3, 2, 1, 2}));
+  Maze square = MazeOfPicture(kSquareGenerated, 13);
+  PathMeasures m = EvaluateSquareMaze(square);
+  EXPECT_EQ(PictureOf(square.Grid), Picture(kSquareEvaluated));
+  EXPECT_EQ(m.PathLength, 8);
+  EXPECT_EQ(m.PathTouches, 11);
+  EXPECT_EQ(Steps(square.PathStack, m.PathLength), (std::vector<int>{1, 1, 2, 3, 2, 1, 2}));
 
-  Grid hex = testing::GridFromPicture(kHexGenerated);
-  PathStack hexStack(6);
-  EvaluateHexMaze(hexStack, hex, length, touches, 14, 8);
-  EXPECT_EQ(PictureOf(hex), Picture(kHexEvaluated));
-  EXPECT_EQ(length, 4);
-  EXPECT_EQ(touches, 9);
+  Maze hex = MazeOfPicture(kHexGenerated, 6);
+  m = EvaluateHexMaze(hex);
+  EXPECT_EQ(PictureOf(hex.Grid), Picture(kHexEvaluated));
+  EXPECT_EQ(m.PathLength, 4);
+  EXPECT_EQ(m.PathTouches, 9);
+
+  // So does a copy of a maze just carved: its scratch does not describe the copy's grid.
+  Maze carved;
+  carved.LayOut(SquareLayout(4, 3));
+  GenerateSquareMaze(carved, kDigits);
+  Maze copy = carved;
+  m = EvaluateSquareMaze(copy);
+  EXPECT_EQ(PictureOf(copy.Grid), Picture(kSquareEvaluated));
+  EXPECT_EQ(m, (PathMeasures{8, 11}));
 }
 
 TEST(WorkedExample, GridWithoutAWayOutGivesNoPath) {
   // A closed maze (no exit cell) must not send the walk past the start room.
-  Grid closed = testing::GridFromPicture({"01000", "02220", "00020", "02220", "00000"});
-  PathStack stack(5);
-  std::int16_t length = -1;
-  std::int16_t touches = -1;
-  EvaluateSquareMaze(stack, closed, length, touches, 4, 4);
-  EXPECT_EQ(length, 0);
-  EXPECT_EQ(touches, 0);
+  Maze closed = MazeOfPicture({"01000", "02220", "00020", "02220", "00000"}, 5);
+  const PathMeasures m = EvaluateSquareMaze(closed);
+  EXPECT_EQ(m.PathLength, 0);
+  EXPECT_EQ(m.PathTouches, 0);
 }
 
 }  // namespace

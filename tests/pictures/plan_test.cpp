@@ -104,19 +104,9 @@ std::int16_t SolutionLength(bool square, int columns, int rows, const std::strin
   for (std::size_t k = 0; k < 8; ++k) digits[k] = static_cast<Byte>(digitsText[k] - '0');
   const MazeLayout l = LayoutFor(square ? RoomStyle::Square : RoomStyle::Hex, static_cast<std::int16_t>(columns),
                                  static_cast<std::int16_t>(rows));
-  Grid grid;
-  grid.Resize(l.GridLastRow, l.GridLastCol);
-  PathStack stack(static_cast<std::size_t>(l.RoomCount) + 1);
-  std::int16_t length = 0;
-  std::int16_t touches = 0;
-  if (square) {
-    GenerateSquareMaze(grid, l.GridLastCol, l.GridLastRow, stack, l.RoomColumns, l.RoomRows, digits);
-    EvaluateSquareMaze(stack, grid, length, touches, l.GridLastCol, l.GridLastRow);
-  } else {
-    GenerateHexMaze(grid, l.GridLastCol, l.GridLastRow, stack, l.RoomColumns, l.RoomRows, digits);
-    EvaluateHexMaze(stack, grid, length, touches, l.GridLastCol, l.GridLastRow);
-  }
-  return length;
+  Maze maze;
+  maze.LayOut(l);
+  return MeasureCandidate(square ? RoomStyle::Square : RoomStyle::Hex, digits, maze).PathLength;
 }
 
 struct Case {
@@ -130,8 +120,6 @@ struct Case {
 };
 
 TEST(Plan, WritesAValidPlanOfTheRightMazeThatFitsThePage) {
-  BuildDirectionTables();
-  BuildDigitTables();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const Case cases[] = {

@@ -40,17 +40,10 @@ SeedDigits DigitsOf(const std::string& text) {
 
 // Every maze the window lays out is the one candidate of these digits.
 void UseCandidate(frmWendral& form, const SeedDigits& digits) {
-  form.MazeChooser = [digits](frmWendral& f, RoomStyle style) {
-    std::int16_t length = 0;
-    std::int16_t touches = 0;
-    if (style == RoomStyle::Square) {
-      GenerateSquareMaze(f.Grid, f.GridLastCol, f.GridLastRow, f.PathStack, f.RoomColumns, f.RoomRows, digits);
-      EvaluateSquareMaze(f.PathStack, f.Grid, length, touches, f.GridLastCol, f.GridLastRow);
-    } else {
-      GenerateHexMaze(f.Grid, f.GridLastCol, f.GridLastRow, f.PathStack, f.RoomColumns, f.RoomRows, digits);
-      EvaluateHexMaze(f.PathStack, f.Grid, length, touches, f.GridLastCol, f.GridLastRow);
-    }
-  };
+  form.SetMazeChooser([digits](Maze& maze, RoomStyle style) {
+    MeasureCandidate(style, digits, maze);
+    return digits;
+  });
 }
 
 struct Case {
@@ -84,8 +77,8 @@ QImage WindowPicture(const Case& c) {
     WaitFor(sized, 2000);
   }
   if (!sized()) return {};
-  if (!WaitFor([&] { return probe.runState() == CycleStage::Idle && !probe.drawPending(); })) return {};
-  EXPECT_EQ(probe.tiltDegrees(), c.tilt);
+  if (!WaitFor([&] { return form.RunState() == CycleStage::Idle && !form.DrawPending(); })) return {};
+  EXPECT_EQ(form.TiltDegrees(), c.tilt);
   if (c.solution) window.MenuAction(Menu::Action, item::Solve)->trigger();
   QApplication::processEvents();
   QImage picture = window.Picture().copy(0, 0, c.width, c.height);
@@ -153,8 +146,6 @@ TEST(Render, MatchesTheWindowOfTheSameDrawingAreaPixelForPixel) {
 }
 
 TEST(Render, SeedWithCandidatesDrawsTheSearchsChoice) {
-  BuildDirectionTables();
-  BuildDigitTables();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const std::string seed = " 45123.45";
@@ -167,13 +158,11 @@ TEST(Render, SeedWithCandidatesDrawsTheSearchsChoice) {
     const RoomCounts rooms = square ? SquareRoomsForArea(kW * 15.0, kH * 15.0) : HexRoomsForArea(kW * 15.0, kH * 15.0);
     const MazeLayout l =
         LayoutFor(style, static_cast<std::int16_t>(rooms.RoomColumns), static_cast<std::int16_t>(rooms.RoomRows));
-    Grid grid;
-    grid.Resize(l.GridLastRow, l.GridLastCol);
-    PathStack stack(static_cast<std::size_t>(l.RoomCount) + 1);
+    Maze maze;
+    maze.LayOut(l);
     SearchLimit limit;
     limit.CandidateCount = 40;
-    const SelectionResult chosen = SearchMaze(style, seed, grid, l.GridLastCol, l.GridLastRow, stack, l.RoomCount,
-                                              l.RoomColumns, l.RoomRows, limit);
+    const SelectionResult chosen = SearchMaze(style, seed, maze, limit);
     std::string digits;
     for (Byte d : chosen.BestDigits) digits.push_back(static_cast<char>('0' + d));
 

@@ -136,14 +136,12 @@ TEST(Tool, SquarePictures) {
 
 std::string ExpectedSelection(wendral::RoomStyle style, int columns, int rows, const std::string& seed,
                               wendral::SearchLimit limit) {
-  wendral::BuildDirectionTables();
-  wendral::BuildDigitTables();
   const wendral::MazeLayout l =
       wendral::LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
-  wendral::Grid grid;
-  wendral::PathStack stack(l.RoomCount + 1);
-  const wendral::SelectionResult result = wendral::SearchMaze(style, seed, grid, l.GridLastCol, l.GridLastRow,
-                                                              stack, l.RoomCount, l.RoomColumns, l.RoomRows, limit);
+  wendral::Maze maze;
+  maze.LayOut(l);
+  const wendral::SelectionResult result = wendral::SearchMaze(style, seed, maze, limit);
+  const wendral::Grid& grid = maze.Grid;
   std::string text = "digits ";
   for (auto d : result.BestDigits) text.push_back(static_cast<char>('0' + d));
   text += "\ncandidates " + std::to_string(result.Candidates) + "\n";
@@ -159,11 +157,11 @@ TEST(Tool, SelectionOverExactCandidatesMatchesTheLibrary) {
   const RunResult square =
       RunTool({"select", "--style", "square", "--rooms", "15x10", "--seed", " 45296.13", "--candidates", "500"});
   EXPECT_EQ(square.status, 0);
-  EXPECT_EQ(square.out, ExpectedSelection(wendral::RoomStyle::Square, 15, 10, " 45296.13", {0, 500}));
+  EXPECT_EQ(square.out, ExpectedSelection(wendral::RoomStyle::Square, 15, 10, " 45296.13", {0, 500, 0, {}}));
   const RunResult hex =
       RunTool({"select", "--style", "hex", "--rooms", "9x5", "--seed", " 45296.13", "--candidates", "500"});
   EXPECT_EQ(hex.status, 0);
-  EXPECT_EQ(hex.out, ExpectedSelection(wendral::RoomStyle::Hex, 9, 5, " 45296.13", {0, 500}));
+  EXPECT_EQ(hex.out, ExpectedSelection(wendral::RoomStyle::Hex, 9, 5, " 45296.13", {0, 500, 0, {}}));
 }
 
 TEST(Tool, ZeroBudgetTriesOneCandidateFromTheHashedSeed) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "maze/maze.h"
+#include "platform/clock.h"
 #include "pictures.h"
 
 namespace {
@@ -273,19 +274,10 @@ int RunMaze(const Options& options) {
   const wendral::MazeLayout l = ParseRooms(style, Required(options, "--rooms"));
   const wendral::SeedDigits digits = ParseDigits(Required(options, "--digits"));
 
-  wendral::Grid grid;
-  grid.Resize(l.GridLastRow, l.GridLastCol);
-  wendral::PathStack stack(static_cast<std::size_t>(l.RoomCount) + 1);
-  std::int16_t length = 0;
-  std::int16_t touches = 0;
-  if (style == RoomStyle::Square) {
-    wendral::GenerateSquareMaze(grid, l.GridLastCol, l.GridLastRow, stack, l.RoomColumns, l.RoomRows, digits);
-    wendral::EvaluateSquareMaze(stack, grid, length, touches, l.GridLastCol, l.GridLastRow);
-  } else {
-    wendral::GenerateHexMaze(grid, l.GridLastCol, l.GridLastRow, stack, l.RoomColumns, l.RoomRows, digits);
-    wendral::EvaluateHexMaze(stack, grid, length, touches, l.GridLastCol, l.GridLastRow);
-  }
-  PrintMaze(options, style, grid, length, touches);
+  wendral::Maze maze;
+  maze.LayOut(l);
+  const wendral::PathMeasures m = wendral::MeasureCandidate(style, digits, maze);
+  PrintMaze(options, style, maze.Grid, m.PathLength, m.PathTouches);
   return 0;
 }
 
@@ -314,11 +306,11 @@ int RunSelect(const Options& options) {
     limit.TimeBudget = *seconds;
   }
 
-  wendral::Grid grid;
-  grid.Resize(l.GridLastRow, l.GridLastCol);
-  wendral::PathStack stack(static_cast<std::size_t>(l.RoomCount) + 1);
-  const wendral::SelectionResult result = wendral::SearchMaze(style, seed, grid, l.GridLastCol, l.GridLastRow, stack,
-                                                              l.RoomCount, l.RoomColumns, l.RoomRows, limit);
+  limit.Clock = wendral::ReadClock;
+  wendral::Maze maze;
+  maze.LayOut(l);
+  const wendral::SelectionResult result = wendral::SearchMaze(style, seed, maze, limit);
+  const wendral::Grid& grid = maze.Grid;
   std::cout << "digits " << DigitsText(result.BestDigits) << '\n';
   std::cout << "candidates " << result.Candidates << '\n';
   PrintMaze(options, style, grid, result.PathLength, result.PathTouches);
@@ -348,8 +340,6 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (options.command.empty()) Fail("missing command (maze, select, layout, render or plan); see --help");
-  wendral::BuildDirectionTables();
-  wendral::BuildDigitTables();
   if (options.command == "maze") return RunMaze(options);
   if (options.command == "select") return RunSelect(options);
   if (options.command == "layout") return RunLayout(options);

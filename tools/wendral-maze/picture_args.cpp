@@ -1,10 +1,11 @@
 // Options, maze choice and whole-file output of the picture commands.
+#include "platform/clock.h"
 #include "picture_args.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "app/form.h"
+#include "maze/area_layout.h"
 
 namespace wendral::pictures {
 namespace {
@@ -144,24 +145,15 @@ MazeLayout LayoutForDrawingArea(RoomStyle style, int width, int height) {
   return SquareLayout(static_cast<std::int16_t>(rooms.RoomColumns), static_cast<std::int16_t>(rooms.RoomRows));
 }
 
-SeedDigits FillMaze(const MazeChoice& choice, const MazeLayout& l, Grid& grid, PathStack& pathStack) {
+SeedDigits FillMaze(const MazeChoice& choice, Maze& maze) {
   if (choice.Digits) {
-    std::int16_t length = 0;
-    std::int16_t touches = 0;
-    if (choice.Style == RoomStyle::Square) {
-      GenerateSquareMaze(grid, l.GridLastCol, l.GridLastRow, pathStack, l.RoomColumns, l.RoomRows, *choice.Digits);
-      EvaluateSquareMaze(pathStack, grid, length, touches, l.GridLastCol, l.GridLastRow);
-    } else {
-      GenerateHexMaze(grid, l.GridLastCol, l.GridLastRow, pathStack, l.RoomColumns, l.RoomRows, *choice.Digits);
-      EvaluateHexMaze(pathStack, grid, length, touches, l.GridLastCol, l.GridLastRow);
-    }
+    MeasureCandidate(choice.Style, *choice.Digits, maze);
     return *choice.Digits;
   }
   SearchLimit limit;  // the game's time budget unless a count is given
   limit.CandidateCount = choice.Candidates;
-  return SearchMaze(choice.Style, choice.Seed, grid, l.GridLastCol, l.GridLastRow, pathStack, l.RoomCount,
-                    l.RoomColumns, l.RoomRows, limit)
-      .BestDigits;
+  limit.Clock = ReadClock;
+  return SearchMaze(choice.Style, choice.Seed, maze, limit).BestDigits;
 }
 
 void CheckWritable(const std::string& path) {

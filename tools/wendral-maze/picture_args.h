@@ -55,9 +55,9 @@ std::string Quote(const std::string& text);
 // inch per pixel), within the maze search's room limits.
 MazeLayout LayoutForDrawingArea(RoomStyle style, int width, int height);
 
-// Fills grid (already sized for layout) with the chosen maze, its solution marked; returns the digits
-// of the maze built.
-SeedDigits FillMaze(const MazeChoice& choice, const MazeLayout& layout, Grid& grid, PathStack& pathStack);
+// Fills the maze (already laid out) with the chosen maze, its solution marked; returns the digits of
+// the maze built.
+SeedDigits FillMaze(const MazeChoice& choice, Maze& maze);
 
 // Checks that path can be written (its directory exists and takes a new file); the file is not
 // created.

@@ -311,14 +311,11 @@ int Plan(int argc, char** argv) {
   const std::string& path = args.Required("--svg");
   pictures::CheckWritable(path);
 
-  BuildDirectionTables();
-  BuildDigitTables();
   const MazeLayout& l = request.Layout;
-  Grid grid;
-  grid.Resize(l.GridLastRow, l.GridLastCol);
-  PathStack stack(static_cast<std::size_t>(l.RoomCount) + 1);
-  const SeedDigits digits = pictures::FillMaze(request.Choice, l, grid, stack);
-  const std::string svg = PlanSvg(request, grid, digits);
+  Maze maze;
+  maze.LayOut(l);
+  const SeedDigits digits = pictures::FillMaze(request.Choice, maze);
+  const std::string svg = PlanSvg(request, maze.Grid, digits);
   pictures::WriteWhole(path, QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
   return 0;
 }

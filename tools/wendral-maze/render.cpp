@@ -5,10 +5,11 @@
 #include <cstdio>
 #include <iostream>
 
-#include "app/form.h"
+#include "platform/offscreen_window.h"
+#include "play/walk.h"
+#include "view/room_style_driver.h"
 #include "picture_args.h"
 #include "pictures.h"
-#include "support/fake_window.h"
 #include "platform/qt/image_surface.h"
 
 namespace wendral {
@@ -45,34 +46,36 @@ int ParseTilt(const std::string& text) {
 }
 
 // The picture as the game's window of that drawing area shows it after a new maze (start room on the
-// trail), and after Solve when the solution is asked for.
+// trail), and after Solve when the solution is asked for: the same driver stages and finishing
+// drawings, on an offscreen window whose client area is exactly the drawing area.
 QImage RenderPicture(const RenderRequest& request) {
-  FakeWindow window;
-  window.SetStatusHeightTwipsForTest(0);
-  window.SetScrollWidthTwipsForTest(0);
   QImage image(request.Width, request.Height, QImage::Format_RGB32);
   image.fill(Qt::white);
   ImageSurface surface(image);
-  window.dc().surface = &surface;
-
-  frmWendral form(window);
-  window.Attach(&form);
-  window.Load();
+  OffscreenWindow window(request.Width, request.Height, surface);
   const pictures::MazeChoice& choice = request.Choice;
-  if (choice.Style == RoomStyle::Hex) window.ClickMenu(Menu::Style, item::Hexagonal);
-  // The tilt is 90 degrees less the tilt bar's value.
-  window.SetScroll(static_cast<std::int16_t>(90 - request.Tilt));
-  if (choice.Digits || choice.Candidates > 0) {
-    form.MazeChooser = [&choice](frmWendral& f, RoomStyle) {
-      const MazeLayout layout{f.RoomColumns, f.RoomRows, f.RoomCount, f.GridLastCol, f.GridLastRow};
-      pictures::FillMaze(choice, layout, f.Grid, f.PathStack);
-    };
+  const std::unique_ptr<RoomStyleDriver> driver = MakeDriver(choice.Style);
+
+  Maze maze;
+  maze.LayOut(pictures::LayoutForDrawingArea(choice.Style, request.Width, request.Height));
+  pictures::FillMaze(choice, maze);
+  Walk walk;
+  ResetWalk(walk, maze, choice.Style);
+
+  Shades shades;
+  shades.InitShades(window.Hdc());
+  window.SetScaleUnit(ScaleUnit::Pixels);
+  window.Cls();
+  const DrawingArea area{window.ScaleWidth(), window.ScaleHeight(), window.ScrollWidth(), window.StatusHeight()};
+  const ViewGeometry view = driver->ComputeView(maze.Layout, request.Tilt, area);
+  const Painter painter(window, shades, view);
+  CycleStage stage = CycleStage::SetUpDone;
+  while (PictureInProgress(stage)) {
+    if (!driver->DrawStage(stage, painter, maze)) throw std::runtime_error("the picture was not finished");
   }
-  window.ResizeClient(request.Width, request.Height);
-  form.SeedText = choice.Seed;  // in place of the clock's reading that the new size took
-  window.RunTimer();
-  if (form.RunState != run::Idle || form.DrawPending) throw std::runtime_error("the picture was not finished");
-  if (request.Solution) window.ClickMenu(Menu::Action, item::Solve);
+  driver->DrawTrail(painter, maze.Layout, walk.WalkGrid, false);
+  if (request.Solution) driver->DrawSolution(painter, maze);
+  shades.Release();
   surface.End();
   return image;
 }
