@@ -66,6 +66,7 @@ void frmWendral::Form_Resize() {
     window_.Cls();
     RunState = run::Idle;
     DrawPending = false;
+    window_.SetStatusTop(s - h);  // the bottom line of the shrunk window, so the message shows
     window_.SetStatusText(text::kTooSmall);
     return;
   }

@@ -111,7 +111,8 @@ TEST_F(FormFixture, ThreeStatusLinesHighIsJustLargeEnough) {
   EXPECT_EQ(window.StatusText(), text::kTooSmall);
   EXPECT_EQ(form.RunState, run::Idle);
   EXPECT_FALSE(form.DrawPending);
-  EXPECT_FLOAT_EQ(window.StatusTopTwips(), 57 * 15 - 285) << "the controls stay where they were";
+  EXPECT_FLOAT_EQ(window.StatusTopTwips(), 56 * 15 - 285) << "the status line moves to the bottom, to be seen";
+  EXPECT_FLOAT_EQ(window.ScrollHeightTwips(), 57 * 15 - 285) << "nothing else moves";
   // Narrow but tall is never too small.
   window.ResizeClient(1, 400);
   EXPECT_EQ(form.RunState, run::StartOver);
