@@ -219,6 +219,7 @@ TEST_F(FormFixture, AboutShowsTitleNameCopyrightAndNotice) {
   const auto second = m.find("\r\r", 9);
   ASSERT_NE(second, std::string::npos);
   EXPECT_GT(m.size(), second + 2) << "a distribution notice follows";
+  EXPECT_EQ(m.substr(second + 2), "Wendral is free software under the MIT licence.");
 }
 
 }  // namespace
