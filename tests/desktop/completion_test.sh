@@ -4,7 +4,7 @@
 # cursor at the end, comparing the words offered.
 # Usage: completion_test.sh COMPLETION_FILE
 set -euo pipefail
-completion=$1
+completion=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/pictures"
@@ -38,8 +38,8 @@ for case in "${cases[@]}"; do
   want=${case#*|}
   got=$(env -i PATH="$PATH" bash --norc --noprofile -c '
     source "$1" || exit 1
-    spec=$(complete -p wendral-maze) || exit 1
-    function=$(sed -n "s/.*-F \([^ ]*\) .*/\1/p" <<<"$spec")
+    registered=$(complete -p wendral-maze) || exit 1
+    function=$(sed -n "s/.*-F \([^ ]*\) .*/\1/p" <<<"$registered")
     read -ra COMP_WORDS <<<"$2"
     [[ $2 == *" " ]] && COMP_WORDS+=("")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))

@@ -71,7 +71,7 @@ TEST_F(TooSmallWindow, ThreeStatusLinesAreEnoughOnePixelLessShowsTheMessageAtThe
   ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(WaitFor([&] { return form->RunState == run::Idle && !form->DrawPending; }));
   const int h = status->height();
-  ASSERT_EQ(h, 19) << "the design's status line, 288 twips, is 19 pixels on screen";
+  ASSERT_EQ(h, 19) << "the status line, 288 twips, stands 19 whole pixels high";
 
   ASSERT_TRUE(ResizeClientHeight(3 * h));
   EXPECT_FALSE(TooSmallShown()) << "a client area of exactly 3 x " << h << " pixels is not too small";
