@@ -31,6 +31,16 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --version answers alone, before anything looks for a display.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") != 0) continue;
+    if (argc != 2) {
+      std::fprintf(stderr, "wendral: --version takes no other arguments\n");
+      return 2;
+    }
+    std::printf("wendral %s\n", WENDRAL_VERSION);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs("usage: wendral [--style square|hex --rooms CxR --digits DDDDDDDD --tilt 30..60]\n"
                "Without options the game starts with a new maze; with them, with exactly that maze.\n",

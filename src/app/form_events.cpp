@@ -71,6 +71,7 @@ void frmWendral::Form_Resize() {
     window_.Cls();
     runState_ = CycleStage::Idle;
     drawPending_ = false;
+    window_.SetStatusTop(s - h);  // the bottom line of the shrunk window, so the message shows
     window_.SetStatusText(text::kTooSmall);
     return;
   }

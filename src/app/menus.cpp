@@ -8,7 +8,7 @@ std::string frmWendral::AboutMessage() {
   const std::string cr(1, '\r');
   const std::string copyright = std::string("Copyright ") + "\xC2\xA9" + " 2026 the Wendral authors";
   return std::string(text::kTitle) + cr + cr + copyright + cr + cr +
-         "This game may be copied and given away freely, provided it is passed on whole and unchanged.";
+         "Wendral is free software under the MIT licence.";
 }
 
 void frmWendral::mnuActionItem_Click(std::int16_t index) {

@@ -112,7 +112,8 @@ TEST_F(FormFixture, ThreeStatusLinesHighIsJustLargeEnough) {
   EXPECT_EQ(window.StatusText(), text::kTooSmall);
   EXPECT_EQ(probe.runState(), CycleStage::Idle);
   EXPECT_FALSE(probe.drawPending());
-  EXPECT_FLOAT_EQ(window.StatusTopTwips(), 57 * 15 - 285) << "the controls stay where they were";
+  EXPECT_FLOAT_EQ(window.StatusTopTwips(), 56 * 15 - 285) << "the status line moves to the bottom, to be seen";
+  EXPECT_FLOAT_EQ(window.ScrollHeightTwips(), 57 * 15 - 285) << "nothing else moves";
   // Narrow but tall is never too small.
   window.ResizeClient(1, 400);
   EXPECT_EQ(probe.runState(), CycleStage::StartOver);
@@ -219,6 +220,7 @@ TEST_F(FormFixture, AboutShowsTitleNameCopyrightAndNotice) {
   const auto second = m.find("\r\r", 9);
   ASSERT_NE(second, std::string::npos);
   EXPECT_GT(m.size(), second + 2) << "a distribution notice follows";
+  EXPECT_EQ(m.substr(second + 2), "Wendral is free software under the MIT licence.");
 }
 
 }  // namespace

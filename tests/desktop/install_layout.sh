@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the build into a fresh prefix and checks that every file lands where a Linux desktop looks
-# for it, and that the installed entry, icon and metainfo name each other consistently.
+# for it (and the manual pages and the completion where man and bash look), and that the installed
+# entry, icon and metainfo name each other consistently.
 # Usage: install_layout.sh CMAKE BUILD_DIR APP_ID
 set -eu
 cmake=$1
@@ -29,11 +30,15 @@ expect_executable bin/wendral-maze
 expect "share/applications/$id.desktop"
 expect "share/icons/hicolor/scalable/apps/$id.svg"
 expect "share/metainfo/$id.metainfo.xml"
+expect share/man/man6/wendral.6
+expect share/man/man6/wendral-maze.6
+expect share/bash-completion/completions/wendral-maze
 [ "$fail" -eq 0 ] || exit 1
 
 entry="$prefix/share/applications/$id.desktop"
-# The entry starts the installed program and names the installed icon.
-grep -qx "Exec=wendral" "$entry" || { echo "the desktop entry does not run wendral" >&2; exit 1; }
+# The entry starts the installed game by its full path, whatever the desktop's PATH, and names the
+# installed icon.
+grep -qx "Exec=$prefix/bin/wendral" "$entry" || { echo "the desktop entry does not run $prefix/bin/wendral" >&2; exit 1; }
 grep -qx "Icon=$id" "$entry" || { echo "the desktop entry does not name the icon $id" >&2; exit 1; }
 grep -qx "Name=Wendral" "$entry" || { echo "the desktop entry is not named Wendral" >&2; exit 1; }
 grep -qx "Categories=Game;LogicGame;" "$entry" || { echo "the desktop entry's categories are wrong" >&2; exit 1; }

@@ -349,6 +349,16 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --version answers alone, before any other argument is read.
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) != "--version") continue;
+    if (argc != 2) {
+      std::cerr << "wendral-maze: --version takes no other arguments\n";
+      return 2;
+    }
+    std::cout << "wendral-maze " << WENDRAL_VERSION << std::endl;
+    return std::cout ? 0 : 1;
+  }
   try {
     return Run(argc, argv);
   } catch (const UsageError& error) {

@@ -72,6 +72,10 @@ QtWindow::QtWindow() {
   text1_->setFocusPolicy(Qt::NoFocus);
   text1_->setFrame(true);
   text1_->setStyleSheet("QLineEdit { background: white; color: black; }");
+  // The status line stands on screen a whole number of pixels high (its 288 twips are 19.2 pixels,
+  // shown as 19); the game measures the height the player sees, so that a client area of exactly
+  // three status lines is not too small.
+  SetStatusHeightTwips(static_cast<float>(Px(WindowDesign::kStatusHeight)) * WindowDesign::kTwipsPerPixel);
 
   vscroll1_ = new QScrollBar(Qt::Vertical, client_);
   vscroll1_->setRange(WindowDesign::kScrollMin, WindowDesign::kScrollMax);
