@@ -2,6 +2,8 @@
 // trail; Solve drawing at once; Exit and the style items; commands in a window that is too small.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "view/square_fixture.h"
@@ -105,6 +107,28 @@ TEST_F(MenuCommands, SolveDrawsAtOnceAndStopsWalking) {
   const auto redrawn = LinesDrawn();
   EXPECT_TRUE(std::search(redrawn.begin(), redrawn.end(), first.begin(), first.end()) != redrawn.end());
   EXPECT_EQ(window.StatusText(), "");
+}
+
+// Solve draws the solution of the maze on screen, in its room style: its first red line runs from the
+// entrance to the centre of the start room.
+TEST_F(MenuCommands, SolveFollowsTheRoomStyle) {
+  const double s = std::sqrt(3.0);
+  const struct {
+    std::int16_t style;
+    double entranceX, entranceY, startX, startY;
+  } cases[] = {{item::Hexagonal, 1.0, 0.0, 1.0, s / 2}, {item::Square, 0.625, 0.125, 0.625, 0.625}};
+  ShowAndDraw(400, 298);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style == item::Hexagonal ? "hexagonal" : "square");
+    window.ClickMenu(Menu::Style, c.style);
+    window.RunTimer();
+    window.surface.Forget();
+    window.ClickMenu(Menu::Action, item::Solve);
+    const auto lines = LinesDrawn();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), Expected(c.entranceX, c.entranceY, c.startX, c.startY, kShadeRed));
+    EXPECT_EQ(lines.back().to.y, At(0, form.View().MazeLength).y) << "the path ends at the near edge";
+  }
 }
 
 TEST_F(MenuCommands, ClearAfterTheExitLetsThePlayerWalkAgain) {

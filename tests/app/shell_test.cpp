@@ -108,8 +108,10 @@ TEST_F(FormFixture, ThreeStatusLinesHighIsJustLargeEnough) {
   Show(400, 57);
   EXPECT_NE(window.StatusText(), text::kTooSmall);
   EXPECT_EQ(probe.runState(), CycleStage::StartOver);
+  const int clearsBefore = window.clears;
   window.ResizeClient(400, 56);
   EXPECT_EQ(window.StatusText(), text::kTooSmall);
+  EXPECT_EQ(window.clears, clearsBefore + 1) << "the old picture goes";
   EXPECT_EQ(probe.runState(), CycleStage::Idle);
   EXPECT_FALSE(probe.drawPending());
   EXPECT_FLOAT_EQ(window.StatusTopTwips(), 56 * 15 - 285) << "the status line moves to the bottom, to be seen";
@@ -127,7 +129,9 @@ TEST_F(FormFixture, MinimizeThenRestoreKeepsTheMazeAndFlags) {
   probe.exitReached() = true;
   probe.solutionShown() = true;
   probe.seedText() = " 1";
+  const int clearsBefore = window.clears;
   window.Minimize();
+  EXPECT_EQ(window.clears, clearsBefore + 1) << "a minimized window is cleared";
   EXPECT_EQ(probe.runState(), CycleStage::Idle);
   EXPECT_FALSE(probe.drawPending());
   EXPECT_TRUE(probe.wasMinimized());

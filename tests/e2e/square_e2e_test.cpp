@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <vector>
 
 #include "app/form.h"
@@ -136,6 +137,28 @@ TEST_F(SquareGame, ResizeDuringTheBuildStartsOverWithANewMaze) {
   Press(keys.front());
   EXPECT_EQ(form->GetWalk().WalkGrid[form->GetWalk().PlayerRow][form->GetWalk().PlayerCol], 1);
   EXPECT_FALSE(form->GetWalk().PlayerRow == 1 && form->GetWalk().PlayerCol == 1);
+}
+
+// While a picture is drawn the game leaves the keys alone, so they reach the focused control: an arrow
+// moves the tilt bar. Once the picture is finished the same key walks (here into a wall: a beep) and
+// the tilt bar stays.
+TEST_F(SquareGame, KeysReachTheTiltBarWhileThePictureIsDrawn) {
+  auto* bar = window->findChild<QScrollBar*>();
+  ASSERT_NE(bar, nullptr);
+  window->show();
+  ASSERT_TRUE(WaitFor([&] { return form->RunState() == CycleStage::Walls; }));
+  const int before = bar->value();
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(bar, &down);
+  EXPECT_EQ(bar->value(), before + 1) << "the tilt bar took the key";
+  EXPECT_DOUBLE_EQ(form->TiltDegrees(), 90 - (before + 1));
+
+  ASSERT_TRUE(WaitForPicture());
+  const int idle = bar->value();
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);  // the entrance is above the start room
+  QApplication::sendEvent(bar, &up);
+  EXPECT_EQ(bar->value(), idle) << "the game took the key";
+  EXPECT_EQ(form->GetWalk().PlayerRow, 1);
 }
 
 }  // namespace
