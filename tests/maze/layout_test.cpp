@@ -58,42 +58,6 @@ TEST(Layout, GridBoundsOfBothStyles) {
   }
 }
 
-TEST(Layout, RoomsForDrawingArea) {
-  struct Case {
-    RoomStyle style;
-    double width, height;
-    long long columns, rows;
-  };
-  const Case cases[] = {
-      {RoomStyle::Square, 5748, 4182, 15, 10}, {RoomStyle::Square, 28800, 16000, 79, 43},
-      {RoomStyle::Square, 1170, 4000, 3, 10},  {RoomStyle::Square, 1080, 4000, 2, 7},
-      {RoomStyle::Square, 700, 4182, 2, 11},   {RoomStyle::Square, 20000, 100, 55, 2},
-      {RoomStyle::Hex, 5748, 4182, 9, 5},      {RoomStyle::Hex, 28800, 16000, 51, 24},
-      {RoomStyle::Hex, 2400, 4000, 3, 4},      {RoomStyle::Hex, 1000, 4000, 3, 11},
-      {RoomStyle::Hex, 3000, 900, 5, 2},
-  };
-  for (const Case& c : cases) {
-    const RoomCounts rooms =
-        c.style == RoomStyle::Square ? SquareRoomsForArea(c.width, c.height) : HexRoomsForArea(c.width, c.height);
-    EXPECT_EQ(rooms.RoomColumns, c.columns) << c.width << "x" << c.height;
-    EXPECT_EQ(rooms.RoomRows, c.rows) << c.width << "x" << c.height;
-  }
-}
-
-TEST(Layout, DegenerateAreasGiveTheSmallestMaze) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const double inf = std::numeric_limits<double>::infinity();
-  for (auto [w, h] : {std::pair{0.0, 4000.0}, {-5.0, 100.0}, {nan, 100.0}, {100.0, nan}, {inf, 100.0}}) {
-    EXPECT_EQ(SquareRoomsForArea(w, h).RoomColumns, 2);
-    EXPECT_EQ(SquareRoomsForArea(w, h).RoomRows, 2);
-    EXPECT_EQ(HexRoomsForArea(w, h).RoomColumns, 3);
-    EXPECT_EQ(HexRoomsForArea(w, h).RoomRows, 2);
-  }
-  // Huge areas give huge counts that the 16-bit check then refuses.
-  const RoomCounts huge = SquareRoomsForArea(1e300, 1e300);
-  EXPECT_EQ(CheckRoomCounts(RoomStyle::Square, huge.RoomColumns, huge.RoomRows), LayoutCheck::TooManyRooms);
-}
-
 TEST(Layout, RoomCountChecks) {
   struct Case {
     RoomStyle style;

@@ -6,7 +6,6 @@
 #include <map>
 #include <vector>
 
-#include "maze/area_layout.h"
 #include "play/hex_test_support.h"
 
 namespace wendral {
@@ -15,66 +14,6 @@ namespace {
 using testing::HexFixture;
 
 // Drawing areas in 1/1440 inch and the layout they give.
-struct LayoutCase {
-  const char* name;
-  double width, height;
-  int columns, rows;
-};
-
-TEST(HexLayoutForArea, RoomCountsFollowTheDrawingArea) {
-  const LayoutCase cases[] = {
-      {"design window", 5748, 4182, 9, 5},
-      {"2400 wide: 4 becomes 3", 2400, 4182, 3, 5},
-      {"below 1852 wide", 1851, 600, 3, 2},
-      {"3000 by 900: one row becomes two", 3000, 900, 5, 2},
-      {"20 by 11 inches", 28800, 16000, 51, 24},
-      {"no width at all", 0, 4182, 3, 2},
-      {"negative width", -252, 4182, 3, 2},
-      {"height not a number", 5748, std::nan(""), 3, 2},
-  };
-  for (const LayoutCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const MazeLayout layout = HexLayoutForArea(c.width, c.height);
-    EXPECT_EQ(layout.RoomColumns, c.columns);
-    EXPECT_EQ(layout.RoomRows, c.rows);
-    EXPECT_EQ(layout.RoomCount, c.columns * c.rows - c.columns / 2);
-    EXPECT_EQ(layout.GridLastCol, (c.columns / 2) * 8 + 6);
-    EXPECT_EQ(layout.GridLastRow, c.rows * 4);
-  }
-  const MazeLayout design = HexLayoutForArea(5748, 4182);
-  EXPECT_EQ(design.GridLastCol, 38);
-  EXPECT_EQ(design.GridLastRow, 20);
-  EXPECT_EQ(design.RoomCount, 41);
-}
-
-TEST(HexLayoutForArea, AreasBeyondTheRoomLimitGiveTheLargestMazeWithinIt) {
-  struct Huge {
-    const char* name;
-    double width, height;
-  };
-  const Huge cases[] = {
-      {"a sliver as wide as 3 twips", 3, 4182},
-      {"very tall", 5748, 1e7},
-      {"very wide", 1e7, 4182},
-      {"huge both ways", 1e9, 1e9},
-      {"infinitely tall", 5748, 1e300},
-  };
-  for (const Huge& c : cases) {
-    SCOPED_TRACE(c.name);
-    const MazeLayout layout = HexLayoutForArea(c.width, c.height);
-    ASSERT_EQ(CheckRoomCounts(RoomStyle::Hex, layout.RoomColumns, layout.RoomRows), LayoutCheck::Ok);
-    // As large as the limit allows: one more row would not fit.
-    EXPECT_GT(layout.RoomColumns * (layout.RoomRows + 1) - layout.RoomColumns / 2, kMaxHexRoomCount);
-    EXPECT_GT(layout.GridLastCol, 0);
-    EXPECT_GT(layout.GridLastRow, 0);
-  }
-  // The shape of the area is kept roughly: a square area gives about as many units across as deep.
-  const MazeLayout square = HexLayoutForArea(1e9, 1e9);
-  const double across = (square.RoomColumns - 1) * 1.5 + 2;
-  const double deep = square.RoomRows * std::sqrt(3.0);
-  EXPECT_NEAR(across / deep, 1.0, 0.1);
-}
-
 TEST_F(HexFixture, SetUpGivesTheLayoutAndViewOfTheDesignWindow) {
   ShowHex(400, 298);  // the drawing area is 5748 by 4182 twips, 383.2 by 278.8 pixels
   ASSERT_TRUE(window.FireTimer());

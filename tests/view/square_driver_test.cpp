@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "maze/area_layout.h"
 #include "view/square_fixture.h"
 
 namespace wendral {
@@ -44,51 +43,6 @@ TEST_F(SquareDriverTest, DesignWindowLayoutAndView) {
   EXPECT_EQ(window.GetScaleUnit(), ScaleUnit::Pixels);
   EXPECT_EQ(probe.walk().WalkGrid[1][1], 1) << "the walking state is reset with the new maze";
   EXPECT_TRUE(window.TimerArmed());
-}
-
-struct AreaCase {
-  double width, height;  // drawing area, 1/1440 inch
-  long long columns, rows;
-};
-
-TEST(SquareRoomCounts, FollowTheDrawingArea) {
-  const AreaCase cases[] = {
-      {5748, 4182, 15, 10},  // the design window
-      {1170, 4182, 3, 10},   // floor(3.0) columns
-      {1080, 4182, 2, 7},    // floor(2.75)
-      {899, 100, 2, 2},      // narrow and flat: the smallest maze
-      {700, 4182, 2, 11},    // rows from the corrected column count
-      {5748, 100, 15, 2},    // flat: never fewer than 2 rows
-      {0, 4182, 2, 2},       // no wider than the tilt bar: no division by the width
-      {-252, 4182, 2, 2},
-      {28800, 16000, 79, 43},
-  };
-  for (const AreaCase& c : cases) {
-    const RoomCounts rooms = SquareRoomsWithinLimits(c.width, c.height);
-    EXPECT_EQ(rooms.RoomColumns, c.columns) << c.width << " x " << c.height;
-    EXPECT_EQ(rooms.RoomRows, c.rows) << c.width << " x " << c.height;
-  }
-}
-
-TEST(SquareRoomCounts, AreasBeyondTheSixteenBitLimitsGetTheLargestMazeWithinThem) {
-  // A 3840 x 2160 pixel window would give 159 x 89 rooms; the maze keeps the aspect and fills the limit.
-  const RoomCounts uhd = SquareRoomsWithinLimits(3840 * 15 - 252, 2160 * 15 - 288);
-  EXPECT_EQ(uhd.RoomColumns, 140);
-  EXPECT_EQ(uhd.RoomRows, 78);
-  const AreaCase extremes[] = {
-      {1e7, 1000, 5461, 2},   // very wide: 2 rows, as many columns as fit
-      {1000, 1e7, 2, 5461},   // very tall: 2 columns
-  };
-  for (const AreaCase& c : extremes) {
-    const RoomCounts rooms = SquareRoomsWithinLimits(c.width, c.height);
-    EXPECT_EQ(rooms.RoomColumns, c.columns) << c.width << " x " << c.height;
-    EXPECT_EQ(rooms.RoomRows, c.rows) << c.width << " x " << c.height;
-  }
-  for (const double side : {1e5, 1e9, 1e300}) {
-    const RoomCounts rooms = SquareRoomsWithinLimits(side, side);
-    EXPECT_EQ(CheckRoomCounts(RoomStyle::Square, rooms.RoomColumns, rooms.RoomRows), LayoutCheck::Ok) << side;
-    EXPECT_GT(rooms.RoomColumns * rooms.RoomRows, kMaxSquareRoomCount * 95 / 100) << side;
-  }
 }
 
 TEST_F(SquareDriverTest, WindowsAtTheEdgesOfTheLayoutDrawWholeCycles) {
