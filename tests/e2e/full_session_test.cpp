@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 
 #include "app/form.h"
-#include "app/solution_walk.h"
+#include "support/solution_walk.h"
 #include "e2e/qt_app.h"
 #include "platform/qt/qt_window.h"
 
@@ -38,7 +38,7 @@ TEST(FullSession, BothStylesWalkSolveClearNewResizeClose) {
     QApplication::processEvents();
   };
   auto walkOut = [&](bool hex) {
-    const std::vector<int> way = testing::SolutionDirections(form, hex);
+    const std::vector<int> way = testing::SolutionDirections(form.GetMaze().Grid, hex ? RoomStyle::Hex : RoomStyle::Square);
     ASSERT_FALSE(way.empty());
     for (int d : way) {
       QKeyEvent press(QEvent::KeyPress, QtKeyOf(d, hex), Qt::NoModifier);

@@ -14,7 +14,6 @@
 namespace wendral {
 namespace {
 
-using testing::HexSolutionKeys;
 using testing::TestApp;
 using testing::WaitFor;
 
@@ -67,7 +66,7 @@ TEST(HexEndToEnd, DrawWalkSolveAndGoBackToSquareRooms) {
   EXPECT_EQ(PixelsOf(drawn, ToQColor(form.GetShades().ShadeColors[kShadeRed])), 0);
 
   // Walk the solution, every other step on the keypad.
-  const std::vector<std::int16_t> keys = HexSolutionKeys(form.GetMaze().Grid);
+  const std::vector<std::int16_t> keys = testing::SolutionKeys(form.GetMaze().Grid, RoomStyle::Hex);
   ASSERT_FALSE(keys.empty());
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const bool keypad = i % 2 == 1;

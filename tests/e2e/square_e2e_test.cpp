@@ -12,6 +12,7 @@
 #include "app/form.h"
 #include "app/form_probe.h"
 #include "e2e/qt_app.h"
+#include "support/solution_walk.h"
 #include "platform/qt/qt_window.h"
 
 namespace wendral {
@@ -63,26 +64,8 @@ class SquareGame : public ::testing::Test {
   // The keys that follow the solution marked in the grid, from the start room out through the exit.
   std::vector<int> SolutionKeys() const {
     static const int kKeys[4] = {Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up};
-    static const int kStepX[4] = {-1, 0, 1, 0};
-    static const int kStepY[4] = {0, 1, 0, -1};
-    const Grid& grid = form->GetMaze().Grid;
     std::vector<int> keys;
-    int row = 1, col = 1, prevRow = -1, prevCol = 1;
-    while (row < form->GetMaze().Layout.GridLastRow && keys.size() <= static_cast<std::size_t>(form->GetMaze().Layout.RoomCount)) {
-      int next = -1;
-      for (int i = 0; i < 4 && next < 0; ++i) {
-        const int r = row + kStepY[i], c = col + kStepX[i];
-        if (r < 0 || c < 0 || c > form->GetMaze().Layout.GridLastCol || grid[r][c] != kCellPath) continue;
-        if (row + 2 * kStepY[i] == prevRow && col + 2 * kStepX[i] == prevCol) continue;
-        next = i;
-      }
-      if (next < 0) break;
-      keys.push_back(kKeys[next]);
-      prevRow = row;
-      prevCol = col;
-      row += 2 * kStepY[next];
-      col += 2 * kStepX[next];
-    }
+    for (int d : testing::SolutionDirections(form->GetMaze().Grid, RoomStyle::Square)) keys.push_back(kKeys[d]);
     return keys;
   }
 

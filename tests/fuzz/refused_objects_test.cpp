@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/form_fixture.h"
-#include "app/solution_walk.h"
+#include "support/solution_walk.h"
 
 namespace wendral {
 namespace {
@@ -28,9 +28,9 @@ TEST_P(RefusedObjects, GamesFinishWalkAndSolveWithoutLeaks) {
   EXPECT_GT(window.surface.FillCount(), 0u) << "some faces were still painted";
   EXPECT_EQ(LiveGdiObjects(), 0);
 
-  const std::vector<int> way = testing::SolutionDirections(form, hex);
+  const std::vector<int> way = testing::SolutionDirections(form.GetMaze().Grid, hex ? RoomStyle::Hex : RoomStyle::Square);
   ASSERT_FALSE(way.empty());
-  for (const int d : way) EXPECT_EQ(window.PressKey(testing::KeyOfDirection(d, hex)), 0);
+  for (const int d : way) EXPECT_EQ(window.PressKey(testing::KeyOfDirection(d, hex ? RoomStyle::Hex : RoomStyle::Square)), 0);
   EXPECT_EQ(window.StatusText(), text::kCongratulations);
   EXPECT_EQ(LiveGdiObjects(), 0);
 

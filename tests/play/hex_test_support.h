@@ -10,38 +10,13 @@
 #include "app/form.h"
 #include "app/form_fixture.h"
 #include "maze/maze.h"
+#include "support/solution_walk.h"
 
 namespace wendral::testing {
 
 // The keys of the six base hexagonal directions (0 up-left, 1 down-left, 2 up, 3 down, 4 up-right,
 // 5 down-right).
 inline constexpr std::int16_t kHexKeys[6] = {vk::Home, vk::End, vk::Up, vk::Down, vk::PageUp, vk::PageDown};
-
-// The key presses that follow the cells marked 1 in a hexagonal grid from the start room through the
-// exit (the first marked direction that does not lead back, as the solution drawing takes it). Empty if
-// the marks do not lead out within the grid's size.
-inline std::vector<std::int16_t> HexSolutionKeys(const Grid& grid) {
-  std::vector<std::int16_t> keys;
-  int row = 2, col = 3, prevRow = -2, prevCol = 3;
-  const int lastRow = grid.LastRow(), lastCol = grid.LastCol();
-  for (int guard = 0; guard < (lastRow + 1) * (lastCol + 1); ++guard) {
-    int found = -1;
-    for (int i = 0; i < 6 && found < 0; ++i) {
-      const int wr = row + detail::kHexBaseStepY[i], wc = col + detail::kHexBaseStepX[i];
-      if (wr < 0 || wc < 0 || wr > lastRow || wc > lastCol || grid[wr][wc] != kCellPath) continue;
-      if (wr + detail::kHexBaseStepY[i] == prevRow && wc + detail::kHexBaseStepX[i] == prevCol) continue;
-      found = i;
-    }
-    if (found < 0) return {};
-    keys.push_back(kHexKeys[found]);
-    prevRow = row;
-    prevCol = col;
-    row += 2 * detail::kHexBaseStepY[found];
-    col += 2 * detail::kHexBaseStepX[found];
-    if (row >= lastRow) return keys;
-  }
-  return {};
-}
 
 class HexFixture : public FormFixture {
  protected:

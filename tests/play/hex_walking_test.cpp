@@ -11,7 +11,6 @@ namespace wendral {
 namespace {
 
 using testing::HexFixture;
-using testing::HexSolutionKeys;
 using testing::kHexKeys;
 
 const double s = std::sqrt(3.0);
@@ -125,7 +124,7 @@ TEST_F(HexWalkingTest, TurningBackDropsTheRoomOffTheTrailInYellow) {
 }
 
 TEST_F(HexWalkingTest, WalkingTheSolutionReachesTheExit) {
-  const std::vector<std::int16_t> keys = HexSolutionKeys(probe.maze().Grid);
+  const std::vector<std::int16_t> keys = testing::SolutionKeys(probe.maze().Grid, RoomStyle::Hex);
   ASSERT_FALSE(keys.empty());
   for (std::size_t i = 0; i < keys.size(); ++i) {
     ASSERT_FALSE(probe.exitReached()) << "step " << i;
