@@ -8,6 +8,7 @@ file(GLOB WENDRAL_WEB_GAME_SRC CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/maze/*.cpp
      ${CMAKE_CURRENT_SOURCE_DIR}/src/app/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/view/*.cpp
      ${CMAKE_CURRENT_SOURCE_DIR}/src/play/*.cpp)
+file(GLOB WENDRAL_WEB_MAZE_SRC CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/maze/*.cpp)
 file(GLOB WENDRAL_WEB_SRC CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/*.cpp)
 set(WENDRAL_WEB_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/shell.html)
 set(WENDRAL_SITE_DIR ${CMAKE_BINARY_DIR}/site)
@@ -16,6 +17,8 @@ add_executable(wendral_web ${WENDRAL_WEB_GAME_SRC} ${WENDRAL_WEB_SRC})
 target_include_directories(wendral_web PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
 # Small before all: the whole page (HTML, JavaScript, WebAssembly) stays within 400 KB.
 target_compile_options(wendral_web PRIVATE -Os -fno-exceptions -fno-rtti)
+# The maze search is the one stretch of hard work: its sources are built for speed.
+set_source_files_properties(${WENDRAL_WEB_MAZE_SRC} PROPERTIES COMPILE_OPTIONS -O3)
 target_link_options(wendral_web PRIVATE
   -Os -fno-exceptions -fno-rtti
   # The yield between stages and the wait for the page's events unwind to the browser and resume.
