@@ -373,14 +373,14 @@ class Page(unittest.TestCase):
         # The first face of the first picture within a second of the page load, at least once in this run.
         self.assertLessEqual(min(self.first_pictures), 1000, self.first_pictures)
         # The page's maze search tries at least half as many candidates in its time as the native one.
-        # Measured in turns, the best of five each, so that a busy machine slows both alike.
+        # Five rounds of the page's search followed at once by the native one, so that a busy machine
+        # slows both of a pair alike; the middle ratio counts.
         for style, hexagonal, rooms in (("square", 0, (32, 17)), ("hex", 1, (31, 14))):
-            page, native = 0, 0
-            for _ in range(5):
-                page = max(page, self.page_search(hexagonal, *rooms))
-                native = max(native, native_search(style, *rooms))
-            print("search %s %dx%d: page %d, native %d candidates per 0.25 s" % (style, *rooms, page, native))
-            self.assertGreaterEqual(page, native / 2)
+            pairs = [(self.page_search(hexagonal, *rooms), native_search(style, *rooms)) for _ in range(5)]
+            ratios = sorted(page / native for page, native in pairs)
+            print("search %s %dx%d, candidates per 0.25 s (page, native): %s; middle ratio %.2f"
+                  % (style, *rooms, pairs, ratios[2]))
+            self.assertGreaterEqual(ratios[2], 0.5)
 
     def page_search(self, hexagonal, columns, rows):
         return self.driver.execute_async_script(
