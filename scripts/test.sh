@@ -11,6 +11,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DWENDRAL_WERROR=ON
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 scripts/test-package.sh
+scripts/test-web.sh
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDRAL_WERROR=ON -DWENDRAL_SANITIZE=ON \
       -DWENDRAL_BENCH=OFF

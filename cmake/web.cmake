@@ -1,0 +1,36 @@
+# Wendral in a web page: the game's own sources (maze, view, play, app, the platform core) with the web
+# window of src/platform/web, built by Emscripten into site/: index.html, index.js, index.wasm and the
+# icon. Included by the top CMakeLists.txt instead of the desktop build when the compiler is Emscripten;
+# needs neither Qt nor the test and benchmark libraries.
+
+# The same folders as the desktop libraries, so files added there are picked up here too.
+file(GLOB WENDRAL_WEB_GAME_SRC CONFIGURE_DEPENDS
+     ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/maze/*.cpp
+     ${CMAKE_CURRENT_SOURCE_DIR}/src/app/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/view/*.cpp
+     ${CMAKE_CURRENT_SOURCE_DIR}/src/play/*.cpp)
+file(GLOB WENDRAL_WEB_MAZE_SRC CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/maze/*.cpp)
+file(GLOB WENDRAL_WEB_SRC CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/*.cpp)
+set(WENDRAL_WEB_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/shell.html)
+set(WENDRAL_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+
+add_executable(wendral_web ${WENDRAL_WEB_GAME_SRC} ${WENDRAL_WEB_SRC})
+target_include_directories(wendral_web PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+# Small before all: the whole page (HTML, JavaScript, WebAssembly) stays within 400 KB.
+target_compile_options(wendral_web PRIVATE -Os -fno-exceptions -fno-rtti)
+# The maze search is the one stretch of hard work: its sources are built for speed.
+set_source_files_properties(${WENDRAL_WEB_MAZE_SRC} PROPERTIES COMPILE_OPTIONS -O3)
+target_link_options(wendral_web PRIVATE
+  -Os -fno-exceptions -fno-rtti
+  # The yield between stages and the wait for the page's events unwind to the browser and resume.
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc -sSUPPORT_LONGJMP=0
+  -sTEXTDECODER=2
+  # Debian's emcc cannot run its HTML minifier; the page is written small by hand.
+  -sMINIFY_HTML=0
+  --shell-file ${WENDRAL_WEB_SHELL})
+set_target_properties(wendral_web PROPERTIES
+  OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${WENDRAL_SITE_DIR}
+  LINK_DEPENDS ${WENDRAL_WEB_SHELL})
+add_custom_command(TARGET wendral_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/data/io.github.wendral.Wendral.svg
+          ${WENDRAL_SITE_DIR}/wendral.svg)

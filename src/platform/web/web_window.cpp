@@ -1,0 +1,261 @@
+// The main window in a web page. The page script (shell.html) owns the elements and queues the user's
+// actions; these calls reach it through Module.wendral.
+#include "platform/web/web_window.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+// ---- the page's side ----
+// clang-format off
+EM_ASYNC_JS(void, web_wait_event, (), { await new Promise(function(wake) { Module.wendral.whenEvent(wake); }); });
+EM_JS(int, web_next_event, (int* args), { return Module.wendral.nextEvent(args >> 2, HEAP32); });
+EM_JS(void, web_set_timer, (int armed, int ms), { Module.wendral.setTimer(armed, ms); });
+EM_JS(void, web_page_size, (int* size), {
+  var s = Module.wendral.clientSize();
+  HEAP32[size >> 2] = s[0];
+  HEAP32[(size >> 2) + 1] = s[1];
+});
+EM_JS(void, web_set_canvas_size, (int width, int height), { Module.wendral.setCanvasSize(width, height); });
+EM_JS(void, web_present, (const unsigned char* bytes, int width, int height, int left, int top, int right, int bottom), {
+  Module.wendral.present(HEAPU8, bytes, width, height, left, top, right - left, bottom - top);
+});
+EM_JS(void, web_set_status, (const char* text), { Module.wendral.setStatus(UTF8ToString(text)); });
+EM_JS(void, web_place_controls, (int sl, int st, int sw, int sh, int bl, int bt, int bw, int bh), {
+  Module.wendral.placeControls(sl, st, sw, sh, bl, bt, bw, bh);
+});
+EM_JS(void, web_show_menu_item, (int menu, int index, int enabled, int checked), {
+  Module.wendral.showMenuItem(menu, index, !!enabled, !!checked);
+});
+EM_JS(int, web_scroll_value, (), { return Module.wendral.scrollValue(); });
+EM_JS(void, web_set_scroll_value, (int value), { Module.wendral.setScrollValue(value); });
+EM_JS(void, web_show_message, (const char* title, const char* text), {
+  Module.wendral.showMessage(UTF8ToString(title), UTF8ToString(text));
+});
+EM_JS(void, web_beep, (), { Module.wendral.beep(); });
+EM_JS(void, web_end_program, (), { Module.wendral.endProgram(); });
+EM_JS(void, web_show_name, (const char* name), { Module.wendral.showName(UTF8ToString(name)); });
+EM_JS(char*, web_fragment, (), {
+  var text = location.hash || "";
+  var size = lengthBytesUTF8(text) + 1;
+  var p = _malloc(size);
+  stringToUTF8(text, p, size);
+  return p;
+});
+EM_JS(void, web_log_line, (const char* line), { console.warn(UTF8ToString(line)); });
+// clang-format on
+
+namespace wendral {
+namespace {
+
+// Events the page queues, by their type number.
+enum EventType { kNone = 0, kTimer = 1, kResize = 2, kKey = 3, kMenu = 4, kScroll = 5, kChange = 6, kDialogClosed = 7 };
+
+int Px(float twips) { return static_cast<int>(std::lround(twips / WindowDesign::kTwipsPerPixel)); }
+
+}  // namespace
+
+WebWindow::WebWindow() {
+  dc_.surface = &surface_;
+  dc_.planes = 1;
+  dc_.bitsPerPixel = 32;
+  dc_.numColors = -1;
+  for (auto& menu : enabled_) menu.fill(true);
+  enabled_[static_cast<std::size_t>(Menu::Action)][3] = false;  // the separator
+}
+
+std::string WebWindow::AddressFragment() {
+  char* text = web_fragment();
+  std::string fragment(text);
+  free(text);
+  return fragment;
+}
+
+void WebWindow::LogLine(const std::string& line) { web_log_line(line.c_str()); }
+
+void WebWindow::Attach(FormEvents* events) {
+  events_ = events;
+  web_set_scroll_value(ScrollValue());
+  if (Live()) events_->Form_Load();
+}
+
+void WebWindow::Show() {
+  FollowPageSize();
+  ControlsMoved();
+  shown_ = true;
+  if (Live()) events_->Form_Resize();
+  Present();
+}
+
+void WebWindow::Run() {
+  while (!ended_) {
+    Present();
+    web_wait_event();
+    DispatchPending();
+  }
+}
+
+void WebWindow::DispatchPending() {
+  Event event;
+  while (!ended_ && (event.Type = web_next_event(event.Args.data())) != kNone) {
+    Dispatch(event);
+  }
+}
+
+void WebWindow::Dispatch(const Event& event) {
+  const auto& a = event.Args;
+  switch (event.Type) {
+    case kTimer:
+      if (Live()) events_->Timer1_Timer();
+      break;
+    case kResize:
+      if (FollowPageSize() && shown_ && Live()) events_->Form_Resize();
+      break;
+    case kKey:
+      KeyDown(static_cast<std::int16_t>(a[0]), static_cast<std::int16_t>(a[1]), a[2] != 0);
+      break;
+    case kMenu:
+      if (a[0] >= 0 && a[0] <= 2) MenuChosen(static_cast<Menu>(a[0]), a[1]);
+      break;
+    case kScroll:
+      if (Live()) events_->VScroll1_Scroll();
+      break;
+    case kChange:
+      if (Live()) events_->VScroll1_Change();
+      break;
+    case kDialogClosed:
+      dialogClosed_ = true;
+      break;
+    default:
+      if (testRequest_ && Live()) testRequest_(event.Type, event.Args);
+      break;
+  }
+}
+
+void WebWindow::KeyDown(std::int16_t code, std::int16_t shift, bool sliderFocused) {
+  if (!Live()) return;
+  std::int16_t key = code;
+  events_->Form_KeyDown(key, shift);
+  if (key == 0 || !sliderFocused || !Live()) return;
+  // A key the game left alone goes to the focused tilt bar, which steps as a vertical scroll bar does.
+  const int value = ScrollValue();
+  int next = value;
+  switch (code) {
+    case vk::Up: case vk::Left: case vk::Numpad0 + 8: case vk::Numpad0 + 4: next -= WindowDesign::kScrollArrowStep; break;
+    case vk::Down: case vk::Right: case vk::Numpad0 + 2: case vk::Numpad0 + 6: next += WindowDesign::kScrollArrowStep; break;
+    case vk::PageUp: case vk::Numpad0 + 9: next -= WindowDesign::kScrollPageStep; break;
+    case vk::PageDown: case vk::Numpad0 + 3: next += WindowDesign::kScrollPageStep; break;
+    case vk::Home: case vk::Numpad0 + 7: next = WindowDesign::kScrollMin; break;
+    case vk::End: case vk::Numpad0 + 1: next = WindowDesign::kScrollMax; break;
+    default: return;
+  }
+  next = std::clamp(next, WindowDesign::kScrollMin, WindowDesign::kScrollMax);
+  if (next == value) return;
+  web_set_scroll_value(next);
+  events_->VScroll1_Change();
+}
+
+void WebWindow::MenuChosen(Menu menu, int index) {
+  if (!Live() || index < 0 || index >= 5) return;
+  if (!enabled_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)]) return;
+  const auto i = static_cast<std::int16_t>(index);
+  switch (menu) {
+    case Menu::Action: events_->mnuActionItem_Click(i); break;
+    case Menu::Style: events_->mnuStyleItem_Click(i); break;
+    case Menu::Help: events_->mnuHelpItem_Click(i); break;
+  }
+}
+
+bool WebWindow::FollowPageSize() {
+  int size[2] = {0, 0};
+  web_page_size(size);
+  const int w = std::max(size[0], 0), h = std::max(size[1], 0);
+  if (w == surface_.Width() && h == surface_.Height() && w == ClientWidthPixels() && h == ClientHeightPixels()) {
+    return false;
+  }
+  surface_.Resize(w, h);
+  web_set_canvas_size(w, h);
+  SetClientPixels(w, h);
+  return true;
+}
+
+void WebWindow::Present() {
+  const PixelSurface::Rect r = surface_.TakeChanged();
+  if (r.Empty()) return;
+  web_present(surface_.Bytes(), surface_.Width(), surface_.Height(), r.Left, r.Top, r.Right, r.Bottom);
+}
+
+void WebWindow::Cls() { surface_.Clear(RGB(255, 255, 255)); }
+
+void WebWindow::Refresh() {
+  if (Live()) events_->Form_Paint();
+}
+
+void WebWindow::SetStatusText(const std::string& text) { web_set_status(text.c_str()); }
+
+std::int16_t WebWindow::ScrollValue() const { return static_cast<std::int16_t>(web_scroll_value()); }
+
+void WebWindow::SetScrollValue(std::int16_t value) {
+  web_set_scroll_value(std::clamp<int>(value, WindowDesign::kScrollMin, WindowDesign::kScrollMax));
+}
+
+void WebWindow::SetTimerArmed(bool armed) { web_set_timer(armed && Live() ? 1 : 0, WindowDesign::kTimerIntervalMs); }
+
+void WebWindow::ShowMenuItem(Menu menu, int index) {
+  const auto m = static_cast<std::size_t>(menu);
+  const auto i = static_cast<std::size_t>(index);
+  web_show_menu_item(static_cast<int>(menu), index, enabled_[m][i], checked_[m][i]);
+}
+
+void WebWindow::SetMenuEnabled(Menu menu, int index, bool enabled) {
+  if (index < 0 || index >= 5) return;
+  enabled_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)] = enabled;
+  ShowMenuItem(menu, index);
+}
+
+bool WebWindow::MenuChecked(Menu menu, int index) const {
+  return index >= 0 && index < 5 && checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)];
+}
+
+void WebWindow::SetMenuChecked(Menu menu, int index, bool checked) {
+  if (index < 0 || index >= 5) return;
+  checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)] = checked;
+  ShowMenuItem(menu, index);
+}
+
+void WebWindow::DoEvents() {
+  Present();
+  emscripten_sleep(0);
+  DispatchPending();
+}
+
+void WebWindow::MessageBox(const std::string& title, const std::string& text) {
+  web_show_message(title.c_str(), text.c_str());
+  dialogClosed_ = false;
+  // Modal: the page takes no other input while the box is open; the timer and resizes go on.
+  while (!dialogClosed_ && !ended_) {
+    Present();
+    web_wait_event();
+    DispatchPending();
+  }
+  dialogClosed_ = false;
+}
+
+void WebWindow::Beep() { web_beep(); }
+
+void WebWindow::EndProgram() {
+  ended_ = true;
+  web_set_timer(0, 0);
+  web_end_program();
+}
+
+void WebWindow::ShowMazeName(const std::string& name) { web_show_name(name.c_str()); }
+
+void WebWindow::ControlsMoved() {
+  web_place_controls(0, Px(StatusTopTwips()), Px(StatusWidthTwips()), Px(StatusHeightTwips()), Px(ScrollLeftTwips()), 0,
+                     Px(ScrollWidthTwips()), Px(ScrollHeightTwips()));
+}
+
+}  // namespace wendral

@@ -1,0 +1,84 @@
+// The main window in a web page: the client area is a canvas fed from a retained picture, the status
+// line a read-only text box, the tilt bar a vertical slider, the menus a menu bar of the page. The page
+// queues what the user does; the window hands it to the game on the game's one line of execution, and
+// yields to the browser (Asyncify) when the game processes pending events or waits in a modal box.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/web/pixel_surface.h"
+#include "platform/window.h"
+
+namespace wendral {
+
+class WebWindow : public WindowBase {
+ public:
+  WebWindow();
+
+  // Hands the window's events to the game; Form_Load runs at once.
+  void Attach(FormEvents* events);
+  // Takes the page's size and raises the first Form_Resize, as a desktop window does when first shown.
+  void Show();
+  // Waits for the page's events and hands them to the game until the program ends.
+  void Run();
+  // Called after every event handed to the game, outside any handler.
+  // Handles the page's requests that are no window event (numbered from 8 on; for the page's tests).
+  void SetTestRequest(std::function<void(int, const std::array<int, 3>&)> request) { testRequest_ = std::move(request); }
+  // Sets the tilt bar's value without raising an event (before the first picture).
+  void SetScrollValue(std::int16_t value) override;
+  // The page address's fragment, with its '#'.
+  static std::string AddressFragment();
+  // One line on the browser's console.
+  static void LogLine(const std::string& line);
+
+  // Window
+  bool IsMinimized() const override { return false; }
+  void Cls() override;
+  void Refresh() override;
+  HDC Hdc() override { return &dc_; }
+  void SetStatusText(const std::string& text) override;
+  std::int16_t ScrollValue() const override;
+  void SetTimerArmed(bool armed) override;
+  void SetMenuEnabled(Menu menu, int index, bool enabled) override;
+  bool MenuChecked(Menu menu, int index) const override;
+  void SetMenuChecked(Menu menu, int index, bool checked) override;
+  void DoEvents() override;
+  void MessageBox(const std::string& title, const std::string& text) override;
+  void Beep() override;
+  void EndProgram() override;
+  void ShowMazeName(const std::string& name) override;
+
+ protected:
+  void ControlsMoved() override;
+
+ private:
+  struct Event {
+    int Type = 0;
+    std::array<int, 3> Args{};
+  };
+  bool Live() const { return events_ != nullptr && !ended_; }
+  // Hands every queued event to the game; returns when the queue is empty.
+  void DispatchPending();
+  void Dispatch(const Event& event);
+  void KeyDown(std::int16_t code, std::int16_t shift, bool sliderFocused);
+  void MenuChosen(Menu menu, int index);
+  // Follows the page's size: the picture, the canvas and the client area; true if it changed.
+  bool FollowPageSize();
+  // Copies what was painted since the last time onto the canvas.
+  void Present();
+  void ShowMenuItem(Menu menu, int index);
+
+  FormEvents* events_ = nullptr;
+  bool ended_ = false;
+  bool shown_ = false;
+  bool dialogClosed_ = false;
+  std::array<std::array<bool, 5>, 3> enabled_{};
+  std::array<std::array<bool, 5>, 3> checked_{};
+  PixelSurface surface_;
+  DeviceContext dc_;
+  std::function<void(int, const std::array<int, 3>&)> testRequest_;
+};
+
+}  // namespace wendral

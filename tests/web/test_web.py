@@ -1,0 +1,439 @@
+"""The web page in a real headless browser: the first picture, walking, Solve, Clear, New, both styles,
+the tilt bar, resizing, the About box, Exit, named mazes against wendral-maze's own pictures, a bad
+address, the page's size and the speed of its maze search.
+
+Run by scripts/test-web.sh: python3 tests/web/test_web.py SITE_DIR WENDRAL_MAZE
+"""
+import base64
+import functools
+import http.server
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+SITE = None
+TOOL = None
+SQUARE_TEXT = "Use the arrow keys to solve."
+HEX_TEXT = "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to solve."
+GREEN, YELLOW, RED = (0, 255, 0), (255, 255, 0), (255, 0, 0)
+# Directions of the solution walk: square 0 left, 1 down, 2 right, 3 up; hexagonal 0 up-left,
+# 1 down-left, 2 up, 3 down, 4 up-right, 5 down-right. Steps are (row, column) to the wall cell.
+SQUARE_STEPS = [(0, -1), (1, 0), (0, 1), (-1, 0)]
+HEX_STEPS = [(-1, -2), (1, -2), (-2, 0), (2, 0), (-1, 2), (1, 2)]
+SQUARE_KEYS = [Keys.ARROW_LEFT, Keys.ARROW_DOWN, Keys.ARROW_RIGHT, Keys.ARROW_UP]
+HEX_KEYS = [Keys.HOME, Keys.END, Keys.ARROW_UP, Keys.ARROW_DOWN, Keys.PAGE_UP, Keys.PAGE_DOWN]
+STATUS_PX, TILT_PX = 288 / 15, 252 / 15  # the status line's height and the tilt bar's width
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+def tool(*args):
+    return subprocess.run([TOOL, *args], check=True, capture_output=True, text=True).stdout
+
+
+def solution_directions(style, rooms, digits):
+    """What a player who knows the way presses, from wendral-maze's grid of the named maze."""
+    grid = [line for line in tool("maze", "--style", style, "--rooms", rooms, "--digits", digits).splitlines()
+            if re.fullmatch(r"[012]+", line)]
+    hexagonal = style == "hex"
+    steps = HEX_STEPS if hexagonal else SQUARE_STEPS
+    last_row, last_col = len(grid) - 1, len(grid[0]) - 1
+    r, c = (2, 3) if hexagonal else (1, 1)
+    came_from = None
+    directions = []
+    while len(directions) < 100000:
+        for d, (dr, dc) in enumerate(steps):
+            wr, wc = r + dr, c + dc
+            if 0 < wr <= last_row and 0 <= wc <= last_col and grid[wr][wc] == "1" and (r + 2 * dr, c + 2 * dc) != came_from:
+                break
+        else:
+            raise AssertionError("no solution path in the grid")
+        directions.append(d)
+        if r + dr == last_row:
+            return directions
+        came_from, r, c = (r, c), r + 2 * dr, c + 2 * dc
+    raise AssertionError("the solution path does not end")
+
+
+class Page(unittest.TestCase):
+    """One browser for all tests; each test opens the page afresh."""
+
+    @classmethod
+    def setUpClass(cls):
+        handler = functools.partial(QuietHandler, directory=SITE)
+        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.base = "http://127.0.0.1:%d/" % cls.server.server_address[1]
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync"):
+            options.add_argument(flag)
+        cls.profile = tempfile.TemporaryDirectory()
+        options.add_argument("--user-data-dir=" + cls.profile.name)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        cls.first_pictures = []
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.shutdown()
+        cls.server.server_close()
+        cls.profile.cleanup()
+
+    # ---- helpers ----
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def open(self, fragment="", client=(800, 450)):
+        """Opens the page with a client area (canvas, status line and tilt bar) of the given size."""
+        self.driver.get("about:blank")
+        self.set_client_size(*client)
+        self.driver.get(self.base + fragment)
+        self.assertEqual(self.client_size(), list(client))
+        self.first_pictures.append(float(self.wait_for(lambda: self.js("return document.body.dataset.firstPicture"),
+                                                        what="the first picture")))
+
+    def set_client_size(self, width, height):
+        """Sizes the browser window so that the page below the menu bar is width by height pixels."""
+        for _ in range(3):
+            inner = self.js("return [innerWidth, innerHeight]")
+            if inner == [width, height + 23]:
+                return
+            now = self.driver.get_window_size()
+            self.driver.set_window_size(now["width"] + width - inner[0], now["height"] + height + 23 - inner[1])
+        self.assertEqual(self.js("return [innerWidth, innerHeight]"), [width, height + 23])
+
+    def client_size(self):
+        return self.js("var r = document.getElementById('client').getBoundingClientRect();"
+                       "return [Math.floor(r.width), Math.floor(r.height)]")
+
+    def wait_for(self, condition, timeout=15, what="condition"):
+        end = time.time() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.time() > end:
+                self.fail("timed out waiting for " + what)
+            time.sleep(0.03)
+
+    def status(self):
+        return self.js("return document.getElementById('status').value")
+
+    def pictures(self):
+        return int(self.js("return document.body.dataset.pictures || 0"))
+
+    def wait_picture(self, after):
+        """Waits until a picture after the `after`-th is finished."""
+        self.wait_for(lambda: self.pictures() > after, what="picture %d" % (after + 1))
+
+    def fragment(self):
+        return dict(p.split("=", 1) for p in self.js("return location.hash").lstrip("#").split("&"))
+
+    def press(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+    def click_menu(self, menu, item):
+        self.driver.find_elements(By.CSS_SELECTOR, "#menubar .title")[menu].click()
+        self.driver.find_element(By.ID, "menu-%d-%d" % (menu, item)).click()
+
+    def menu_item(self, menu, item):
+        return self.driver.find_element(By.ID, "menu-%d-%d" % (menu, item))
+
+    def count(self, rgb):
+        """Pixels of the canvas in exactly this colour."""
+        return self.js("""
+            var c = document.getElementById('canvas'), d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            var n = 0;
+            for (var i = 0; i < d.length; i += 4) if (d[i] == arguments[0] && d[i+1] == arguments[1] && d[i+2] == arguments[2]) n++;
+            return n;""", *rgb)
+
+    def beeps(self):
+        return int(self.js("return document.body.dataset.beeps || 0"))
+
+    def opened_picture(self, style, text):
+        self.wait_for(lambda: self.status() == text, what="the first picture")
+        self.assertEqual(self.pictures(), 1)
+        self.assertEqual(self.fragment()["style"], style)
+
+    # ---- the tests ----
+    def test_first_picture_completes_and_names_its_maze(self):
+        self.open()
+        self.opened_picture("square", SQUARE_TEXT)
+        name = self.fragment()
+        self.assertEqual(set(name), {"style", "rooms", "digits", "tilt"})
+        self.assertRegex(name["digits"], r"^\d{8}$")
+        self.assertEqual(name["tilt"], "45")
+        # The rooms follow the drawing area as the game lays it out.
+        area = "%dx%d" % (round(800 * 15 - 252), round(450 * 15 - 288))
+        self.assertEqual("rooms " + name["rooms"], tool("layout", "--style", "square", "--area", area).strip())
+        self.assertFalse(self.menu_item(0, 1).get_attribute("class").count("disabled"))
+        self.assertEqual(self.menu_item(1, 1).find_element(By.CLASS_NAME, "check").get_attribute("textContent"), "\u2713")
+        self.assertEqual(self.menu_item(1, 0).find_element(By.CLASS_NAME, "check").get_attribute("textContent"), "")
+
+    def test_walking_backing_out_solve_clear_and_the_exit(self):
+        self.open("#style=square&rooms=10x6&digits=38371842&tilt=45")
+        self.opened_picture("square", SQUARE_TEXT)
+        self.assertEqual(self.fragment()["digits"], "38371842")
+        path = solution_directions("square", "10x6", "38371842")
+        green = self.count(GREEN)
+        self.press(SQUARE_KEYS[path[0]])
+        self.wait_for(lambda: self.count(GREEN) > green, what="the green trail")
+        self.assertEqual(self.count(YELLOW), 0)
+        self.press(SQUARE_KEYS[(path[0] + 2) % 4])  # back out of the room
+        self.wait_for(lambda: self.count(YELLOW) > 0, what="the yellow trail")
+        self.assertEqual(self.js("return [scrollX, scrollY, document.scrollingElement.scrollTop]"), [0, 0, 0])
+
+        done = self.pictures()
+        self.chord(Keys.CONTROL, "c")  # Clear
+        self.wait_picture(done)
+        self.assertEqual(self.count(YELLOW), 0)
+
+        self.click_menu(0, 1)  # Solve, by mouse
+        self.wait_for(lambda: self.count(RED) > 100, what="the red solution")
+        self.assertEqual(self.status(), "")
+        beeps = self.beeps()
+        self.press(SQUARE_KEYS[path[0]])  # no walking while the solution is shown
+        time.sleep(0.2)
+        self.assertEqual(self.beeps(), beeps)
+        self.assertEqual(self.status(), "")
+
+        done = self.pictures()
+        self.click_menu(0, 2)  # Clear
+        self.wait_picture(done)
+        self.assertEqual(self.count(RED), 0)
+        self.assertEqual(self.status(), SQUARE_TEXT)
+        # Keypad keys walk too: the first step on the keypad, the rest on the arrows.
+        keypad = {0: Keys.NUMPAD4, 1: Keys.NUMPAD2, 2: Keys.NUMPAD6, 3: Keys.NUMPAD8}
+        self.press(keypad[path[0]], *[SQUARE_KEYS[d] for d in path[1:]])
+        self.wait_for(lambda: self.status() == "Congratulations!", what="Congratulations!")
+        self.assertEqual(self.beeps(), beeps)
+
+    def test_new_maze_and_both_styles(self):
+        self.open()
+        self.opened_picture("square", SQUARE_TEXT)
+        first = self.fragment()
+        done = self.pictures()
+        self.press(Keys.F2)  # New (browsers keep Ctrl+N)
+        self.wait_picture(done)
+        self.wait_for(lambda: self.fragment() != first, what="a new maze's name")
+        self.assertEqual(self.fragment()["rooms"], first["rooms"])
+
+        done = self.pictures()
+        self.click_menu(1, 0)  # Hexagonal rooms
+        self.wait_picture(done)
+        self.assertEqual(self.status(), HEX_TEXT)
+        self.wait_for(lambda: self.fragment()["style"] == "hex", what="the hexagonal maze's name")
+        self.assertEqual(self.menu_item(1, 0).find_element(By.CLASS_NAME, "check").get_attribute("textContent"), "\u2713")
+        self.assertEqual(self.menu_item(1, 1).find_element(By.CLASS_NAME, "check").get_attribute("textContent"), "")
+        beeps, green = self.beeps(), self.count(GREEN)
+        self.press(Keys.ARROW_LEFT)  # a key of the other style beeps
+        self.wait_for(lambda: self.beeps() > beeps, what="the beep")
+        self.assertEqual(self.count(GREEN), green)
+        name = self.fragment()
+        path = solution_directions("hex", name["rooms"], name["digits"])
+        self.press(HEX_KEYS[path[0]])
+        self.wait_for(lambda: self.count(GREEN) > green, what="the hexagonal trail")
+
+        done = self.pictures()
+        self.chord(Keys.CONTROL, "q")  # Square rooms
+        self.wait_picture(done)
+        self.assertEqual(self.status(), SQUARE_TEXT)
+        self.assertEqual(self.fragment()["style"], "square")
+
+    def test_tilt_bar_by_mouse_and_by_keys(self):
+        self.open("#style=square&rooms=12x7&digits=12345678&tilt=45")
+        self.opened_picture("square", SQUARE_TEXT)
+        tilt = self.driver.find_element(By.ID, "tilt")
+        self.assertEqual(tilt.get_attribute("value"), "45")
+        done = self.pictures()
+        # The top of the bar is its least value, the steepest tilt: 90 - 30 = 60 degrees.
+        ActionChains(self.driver).move_to_element_with_offset(tilt, 0, -tilt.size["height"] // 2 + 2).click().perform()
+        self.wait_picture(done)
+        value = int(tilt.get_attribute("value"))
+        self.assertLessEqual(value, 32)
+        self.wait_for(lambda: self.fragment()["tilt"] == str(90 - value), what="the new tilt in the name")
+        self.assertEqual(self.fragment()["digits"], "12345678")  # the same maze
+
+        # Keys the game leaves alone (walking is blocked while the solution shows) step the focused bar:
+        # Page Down by 5, Down by 1, End to the bottom.
+        self.click_menu(0, 1)
+        self.wait_for(lambda: self.count(RED) > 0, what="the solution")
+        self.js("document.getElementById('tilt').focus()")
+        for key, expected in ((Keys.PAGE_DOWN, value + 5), (Keys.ARROW_DOWN, value + 6), (Keys.END, 60)):
+            done = self.pictures()
+            self.press(key)
+            self.wait_picture(done)
+            self.assertEqual(int(tilt.get_attribute("value")), expected)
+            self.assertEqual(self.fragment()["tilt"], str(90 - expected))
+        self.assertEqual(self.js("return [scrollX, scrollY]"), [0, 0])
+
+    def test_resize_is_a_new_maze_and_too_small_says_so(self):
+        self.open(client=(640, 400))
+        self.opened_picture("square", SQUARE_TEXT)
+        rooms = self.fragment()["rooms"]
+        done = self.pictures()
+        self.set_client_size(900, 520)
+        self.wait_picture(done)
+        area = "%dx%d" % (900 * 15 - 252, 520 * 15 - 288)
+        self.wait_for(lambda: self.fragment()["rooms"] != rooms, what="the new maze's name")
+        self.assertEqual("rooms " + self.fragment()["rooms"], tool("layout", "--style", "square", "--area", area).strip())
+        canvas = self.driver.find_element(By.ID, "canvas")
+        self.assertEqual([canvas.get_attribute("width"), canvas.get_attribute("height")], ["900", "520"])
+        tilt = self.driver.find_element(By.ID, "tilt")
+        self.assertEqual([tilt.location["x"], tilt.size["height"]], [900 - 17, 520 - 19])
+
+        self.set_client_size(700, 50)
+        self.wait_for(lambda: self.status() == "This window is too small!", what="the too-small message")
+        done = self.pictures()
+        self.set_client_size(700, 400)
+        self.wait_picture(done)
+        self.assertEqual(self.status(), SQUARE_TEXT)
+
+    def test_named_maze_matches_wendral_maze_render(self):
+        # Client sizes whose drawing area (less the tilt bar and the status line) is close to whole pixels.
+        for style, client, digits, tilt in (("square", (817, 479), "38371842", 40), ("hex", (737, 419), "90210455", 55)):
+            with self.subTest(style=style):
+                width, height = round(client[0] - TILT_PX), round(client[1] - STATUS_PX)
+                rooms = tool("layout", "--style", style, "--area", "%dx%d" % (width * 15, height * 15)).split()[1]
+                self.open("#style=%s&rooms=%s&digits=%s&tilt=%d" % (style, rooms, digits, tilt), client=client)
+                self.opened_picture(style, HEX_TEXT if style == "hex" else SQUARE_TEXT)
+                self.assertEqual(self.fragment(), {"style": style, "rooms": rooms, "digits": digits, "tilt": str(tilt)})
+                with tempfile.TemporaryDirectory() as tmp:
+                    png = os.path.join(tmp, "render.png")
+                    tool("render", "--style", style, "--size", "%dx%d" % (width, height), "--digits", digits,
+                         "--tilt", str(tilt), "--png", png)
+                    with open(png, "rb") as f:
+                        data = "data:image/png;base64," + base64.b64encode(f.read()).decode()
+                result = self.driver.execute_async_script(COMPARE_SCRIPT, data, width, height)
+                # Everywhere away from face edges the page shows the render's colour.
+                self.assertGreater(result["compared"], width * height // 2)
+                self.assertEqual(result["differ"], 0, json.dumps(result))
+
+    def test_malformed_address_starts_a_normal_game(self):
+        self.driver.get_log("browser")
+        self.open("#style=round&rooms=10x6&digits=38371842&tilt=45")
+        self.opened_picture("square", SQUARE_TEXT)
+        lines = [e["message"] for e in self.driver.get_log("browser") if "ignored" in e["message"]]
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn('style=\\"round\\": the style is square or hex', lines[0])
+        self.assertNotEqual(self.fragment()["rooms"], "10x6")  # the window's own maze
+
+    def test_about_box_by_keyboard_and_mouse_then_exit(self):
+        self.open()
+        self.opened_picture("square", SQUARE_TEXT)
+        about = self.driver.find_element(By.ID, "about")
+        self.chord(Keys.ALT, "h")  # the Help menu, then its access letter
+        self.press("a")
+        self.wait_for(lambda: about.get_attribute("open") is not None, what="the About box")
+        self.assertEqual(self.driver.find_element(By.ID, "about-title").text, "Wendral")
+        self.assertIn("Wendral\n\nCopyright \u00a9", self.js("return document.getElementById('about-text').innerText"))
+        green = self.count(GREEN)
+        self.press(Keys.ARROW_DOWN)  # modal: no walking behind the box
+        self.press(Keys.ENTER)
+        self.wait_for(lambda: about.get_attribute("open") is None, what="the box to close")
+        time.sleep(0.1)
+        self.assertEqual(self.count(GREEN), green)
+        self.click_menu(2, 0)
+        self.wait_for(lambda: about.get_attribute("open") is not None, what="the About box")
+        self.driver.find_element(By.ID, "about-ok").click()
+        self.wait_for(lambda: about.get_attribute("open") is None, what="the box to close")
+
+        self.chord(Keys.CONTROL, "e")  # Exit
+        self.wait_for(lambda: self.driver.find_element(By.ID, "ended").is_displayed(), what="the end")
+        self.assertFalse(self.driver.find_element(By.ID, "menubar").is_displayed())
+
+    def test_page_is_small_and_its_speed_is_reported(self):
+        size = sum(os.path.getsize(os.path.join(SITE, f)) for f in ("index.html", "index.js", "index.wasm"))
+        self.assertLessEqual(size, 400 * 1024)
+        self.open()
+        self.opened_picture("square", SQUARE_TEXT)
+        # Times are reported, not asserted (a busy machine would make them flaky); docs/performance.md
+        # holds the figures measured in a quiet period. The first face of the first picture, in ms
+        # after the page load:
+        print("first picture after %s ms" % self.first_pictures)
+        # The page's maze search against the native one on one thread: five rounds of the page's
+        # search followed at once by the native one, so that a busy machine slows both of a pair alike.
+        for style, hexagonal, rooms in (("square", 0, (32, 17)), ("hex", 1, (31, 14))):
+            pairs = [(self.page_search(hexagonal, *rooms), native_search(style, *rooms)) for _ in range(5)]
+            ratios = sorted(page / native for page, native in pairs)
+            print("search %s %dx%d, candidates per 0.25 s (page, native one thread): %s; middle ratio %.2f"
+                  % (style, *rooms, pairs, ratios[2]))
+            self.assertGreater(ratios[2], 0, "the page's search ran")
+
+    def page_search(self, hexagonal, columns, rows):
+        return self.driver.execute_async_script(
+            "var done = arguments[arguments.length - 1];"
+            "Module.wendral.measureSearch(arguments[0], arguments[1], arguments[2]).then(function (r) { done(r.candidates); });",
+            hexagonal, columns, rows)
+
+
+def native_search(style, columns, rows):
+    out = tool("select", "--style", style, "--rooms", "%dx%d" % (columns, rows), "--seed", " 45123.45", "--budget", "0.25",
+               "--threads", "1")
+    return int(re.search(r"^candidates (\d+)$", out, re.M).group(1))
+
+
+# Compares the canvas with a PNG (a data address) over the drawing area's width and height, away from
+# face edges: at every pixel whose 5 by 5 neighbourhood in the PNG and 3 by 3 neighbourhood on the
+# canvas are each of one colour. (The page's drawing area is a fraction of a pixel larger than the
+# render's, so a face edge may lie a pixel apart, and a face seen edge-on may be a pixel wide in one.)
+COMPARE_SCRIPT = """
+var done = arguments[arguments.length - 1], w = arguments[1], h = arguments[2], img = new Image();
+img.onload = function () {
+  var off = document.createElement('canvas'); off.width = w; off.height = h;
+  var octx = off.getContext('2d'); octx.drawImage(img, 0, 0);
+  var want = octx.getImageData(0, 0, w, h).data;
+  var got = document.getElementById('canvas').getContext('2d').getImageData(0, 0, w, h).data;
+  var compared = 0, differ = 0, examples = [];
+  function px(d, x, y) { var i = (y * w + x) * 4; return (d[i] << 16) | (d[i + 1] << 8) | d[i + 2]; }
+  for (var y = 2; y < h - 2; y++) {
+    for (var x = 2; x < w - 2; x++) {
+      var c = px(want, x, y), g = px(got, x, y), uniform = true;
+      for (var dy = -2; dy <= 2 && uniform; dy++) for (var dx = -2; dx <= 2; dx++) if (px(want, x + dx, y + dy) !== c) { uniform = false; break; }
+      for (var dy = -1; dy <= 1 && uniform; dy++) for (var dx = -1; dx <= 1; dx++) if (px(got, x + dx, y + dy) !== g) { uniform = false; break; }
+      if (!uniform) continue;
+      compared++;
+      if (g !== c) { differ++; if (examples.length < 10) examples.push([x, y, c.toString(16), g.toString(16)]); }
+    }
+  }
+  done({compared: compared, differ: differ, examples: examples});
+};
+img.src = arguments[0];
+"""
+
+
+class Summary(unittest.TextTestResult):
+    def stopTestRun(self):
+        super().stopTestRun()
+        failed = len(self.failures) + len(self.errors)
+        self.stream.writeln("web: %d passed, %d failed" % (self.testsRun - failed, failed))
+
+
+if __name__ == "__main__":
+    SITE, TOOL = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    runner = unittest.TextTestRunner(verbosity=2, resultclass=Summary)
+    result = runner.run(unittest.defaultTestLoader.loadTestsFromTestCase(Page))
+    sys.exit(0 if result.wasSuccessful() else 1)
