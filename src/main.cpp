@@ -49,13 +49,16 @@ int main(int argc, char** argv) {
   }
   // A named maze to start with; options that name none are reported and the game starts as usual.
   const wendral::NamedMazeReading start = wendral::ReadMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!start.Why.empty()) std::fprintf(stderr, "wendral: %s\n", start.Why.c_str());
+  if (!start.Why.empty()) std::fprintf(stderr, "wendral: the maze options are ignored: %s\n", start.Why.c_str());
   if (!DisplayAvailable()) {
     std::fprintf(stderr,
                  "wendral: no display found; run it on a desktop, or under a virtual display: xvfb-run wendral\n");
     return 1;
   }
-  QApplication app(argc, argv);
+  // The toolkit sees only the program's name: its own options (such as -style) must not take the
+  // game's --style.
+  int toolkitArgc = 1;
+  QApplication app(toolkitArgc, argv);
   // Lets the desktop match the window with its installed entry and icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(wendral::kDesktopId));
   QApplication::setWindowIcon(wendral::AppIcon());
