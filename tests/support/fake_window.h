@@ -58,6 +58,7 @@ class FakeWindow : public WindowBase {
   void DoEvents() override;
   void MessageBox(const std::string& title, const std::string& text) override;
   void Beep() override { ++beeps; }
+  void ShowMazeName(const std::string& name) override { mazeNames.push_back(name); }
   void EndProgram() override;
 
   // --- what was asked for ---
@@ -69,6 +70,7 @@ class FakeWindow : public WindowBase {
   std::vector<std::string> statusHistory;
   std::vector<std::pair<std::string, std::string>> messageBoxes;
   int beeps = 0;
+  std::vector<std::string> mazeNames;  // every name the game showed, in order
   int yields = 0;
   int timerArms = 0;
   int clears = 0;

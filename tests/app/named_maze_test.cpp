@@ -1,0 +1,79 @@
+// A game that starts with a named maze: the first maze is exactly that one, at its tilt, and its name
+// is shown; a later New goes back to the timed search. Every new maze and tilt shows its name.
+#include <gtest/gtest.h>
+
+#include "app/form_fixture.h"
+
+namespace wendral {
+namespace {
+
+using testing::FormFixture;
+
+NamedMaze Named(RoomStyle style, std::int16_t columns, std::int16_t rows, std::int16_t tilt) {
+  NamedMaze maze;
+  maze.Style = style;
+  maze.RoomColumns = columns;
+  maze.RoomRows = rows;
+  maze.Digits = {3, 8, 3, 7, 1, 8, 4, 2};
+  maze.Tilt = tilt;
+  return maze;
+}
+
+class NamedStart : public FormFixture, public ::testing::WithParamInterface<NamedMaze> {
+ protected:
+  NamedStart() {
+    SetClockSource([this] {
+      clock += 0.5f;  // each timed search tries one candidate
+      return clock;
+    });
+  }
+};
+
+TEST_P(NamedStart, FirstMazeIsTheNamedOneThenNewSearches) {
+  const NamedMaze named = GetParam();
+  FakeWindow w;
+  frmWendral game(w);
+  game.StartWithMaze(named);
+  w.Attach(&game);
+  w.Load();
+  w.ResizeClient(500, 400);
+  w.RunTimer();
+  ASSERT_EQ(game.RunState(), CycleStage::Idle);
+  EXPECT_EQ(game.SelectedStyle(), named.Style);
+  EXPECT_EQ(w.MenuChecked(Menu::Style, item::Hexagonal), named.Style == RoomStyle::Hex);
+  EXPECT_DOUBLE_EQ(game.TiltDegrees(), named.Tilt);
+  EXPECT_EQ(game.GetMaze().Layout.RoomColumns, named.RoomColumns) << "the named rooms, not the window's";
+  EXPECT_EQ(game.GetMaze().Layout.RoomRows, named.RoomRows);
+  Maze expected;
+  expected.LayOut(LayoutFor(named.Style, named.RoomColumns, named.RoomRows));
+  MeasureCandidate(named.Style, named.Digits, expected);
+  for (int r = 0; r <= expected.Layout.GridLastRow; ++r) {
+    for (int c = 0; c <= expected.Layout.GridLastCol; ++c) {
+      ASSERT_EQ(game.GetMaze().Grid[r][c], expected.Grid[r][c]) << r << "," << c;
+    }
+  }
+  ASSERT_FALSE(w.mazeNames.empty());
+  EXPECT_EQ(w.mazeNames.back(), MazeFragment(named));
+
+  // A new maze is the window's own again, chosen by the search, and named in turn.
+  w.ClickMenu(Menu::Action, item::New);
+  w.RunTimer();
+  const MazeLayout own = game.GetMaze().Layout;
+  EXPECT_NE(own.RoomColumns, named.RoomColumns);
+  NamedMaze now = named;
+  now.RoomColumns = own.RoomColumns;
+  now.RoomRows = own.RoomRows;
+  now.Digits = game.MazeDigits();
+  EXPECT_EQ(w.mazeNames.back(), MazeFragment(now));
+  // A tilt change names the same maze at the new tilt.
+  w.SetScroll(50);
+  w.RunTimer();
+  now.Tilt = 40;
+  EXPECT_EQ(w.mazeNames.back(), MazeFragment(now));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, NamedStart,
+                         ::testing::Values(Named(RoomStyle::Square, 40, 22, 45), Named(RoomStyle::Hex, 25, 12, 31)));
+
+}  // namespace
+}  // namespace wendral
