@@ -70,6 +70,7 @@ StepResult TakeStep(Walk& walk, const MazeLayout& layout, RoomStyle style, int d
   Grid& walkGrid = walk.WalkGrid;
   StepResult result;
   result.From = FloorPoint{walk.PlayerX, walk.PlayerY};
+  result.To = result.From;  // until a step is taken
   const int sc = hex ? HexStepX[0][direction] : SquareStepX[0][direction];
   const int sr = hex ? HexStepY[0][direction] : SquareStepY[0][direction];
 
@@ -88,7 +89,6 @@ StepResult TakeStep(Walk& walk, const MazeLayout& layout, RoomStyle style, int d
   if (tRow >= gridLastRow) {
     // Out through the exit: the trail runs on to the near edge of the maze.
     result.Outcome = StepOutcome::ReachedExit;
-    result.To = result.From;
     walk.PlayerRow = static_cast<std::int16_t>(tRow);
     walk.PlayerCol = static_cast<std::int16_t>(tCol);
     return result;

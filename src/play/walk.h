@@ -29,9 +29,10 @@ enum class StepOutcome {
   Blocked,      // a wall or the edge: nothing moves (the caller beeps)
   Forward,      // into a room off the trail: the trail grows (green)
   Back,         // back onto the trail: the room left drops off it (yellow)
-  ReachedExit,  // out through the exit; To.y is meaningless, the line runs to the near edge
+  ReachedExit,  // out through the exit: the line runs from From to the near edge
 };
 
+// From is the room left; To the room reached (From when nothing moved or the exit was taken).
 struct StepResult {
   StepOutcome Outcome = StepOutcome::Blocked;
   FloorPoint From;

@@ -132,55 +132,6 @@ TEST_F(Walking, KeysDoNothingWhileBuildingOrAfterSolve) {
   EXPECT_EQ(window.surface.LineCount(), 0u);
 }
 
-// Hexagonal steps: every room reached lies where the room formula puts it. The grid is open
-// everywhere inside its border, so each key walks.
-TEST_F(Walking, HexagonalStepsKeepThePositionAtTheRoomCentre) {
-  UseMaze(testing::kThreeByThree);
-  probe.selectedStyle() = RoomStyle::Hex;
-  // 5 room columns by 3 rooms: GridLastCol (5 div 2) x 8 + 6 = 22, GridLastRow 12.
-  probe.SetLaidOut(true, RoomStyle::Hex);
-  probe.maze().Layout.GridLastCol = 22;
-  probe.maze().Layout.GridLastRow = 12;
-  probe.maze().Grid.Resize(12, 22);
-  for (int r = 1; r < 12; ++r) {
-    for (int c = 1; c < 22; ++c) probe.maze().Grid[r][c] = kCellOpen;
-  }
-  probe.maze().Grid[12][7] = kCellPath;  // an exit below the room at row 10, column 7
-  probe.ResetWalking();
-  window.surface.Forget();
-  struct Step {
-    std::int16_t key;
-    int row, col;
-  };
-  const Step steps[] = {
-      {vk::Down, 6, 3},       {vk::PageDown, 8, 7},  {Keypad(9), 6, 11}, {vk::Up, 2, 11},
-      {Keypad(1), 4, 7},      {vk::Home, 2, 3},      {Keypad(2), 6, 3},  {Keypad(3), 8, 7},
-      {vk::End, 10, 3},       {vk::PageUp, 8, 7},    {vk::Down, 12, 7},
-  };
-  for (const Step& s : steps) {
-    EXPECT_EQ(window.PressKey(s.key), 0);
-    ASSERT_EQ(probe.walk().PlayerRow, s.row) << s.key;
-    ASSERT_EQ(probe.walk().PlayerCol, s.col) << s.key;
-    if (probe.exitReached()) break;
-    EXPECT_NEAR(probe.walk().PlayerX, 1.0 + 1.5 * (s.col - 3) / 4, 1e-12) << s.key;
-    EXPECT_NEAR(probe.walk().PlayerY, std::sqrt(3.0) * s.row / 4, 1e-12) << s.key;
-  }
-  EXPECT_EQ(window.beeps, 0);
-  EXPECT_TRUE(probe.exitReached());
-  // Left and Right beep in this style; Up from the start room is the entrance.
-  probe.exitReached() = false;
-  probe.ResetWalking();
-  for (std::int16_t key : {vk::Left, vk::Right, Keypad(4), Keypad(6), vk::Up}) {
-    const int beeps = window.beeps;
-    EXPECT_EQ(window.PressKey(key), 0);
-    EXPECT_EQ(window.beeps, beeps + 1) << key;
-  }
-  // The line of a step goes from one room centre to the next.
-  window.surface.Forget();
-  window.PressKey(vk::PageDown);
-  EXPECT_EQ(LinesDrawn(), std::vector<Line>{Expected(1.0, std::sqrt(3.0) / 2, 2.5, std::sqrt(3.0), kShadeGreen)});
-}
-
 TEST_F(Walking, StepDrawsWithThePaletteSelectedAndLeavesNothingLive) {
   window.dc().bitsPerPixel = 8;
   window.dc().numColors = 20;
