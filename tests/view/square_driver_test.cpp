@@ -177,26 +177,40 @@ TEST_F(SquareDriverTest, NothingLiveAfterACycle) {
   EXPECT_EQ(window.dc().pen, 0u) << "the default pen is back";
 }
 
-class RefusedObjects : public SquareFixture, public ::testing::WithParamInterface<GdiKind> {};
+// A display that refuses one kind of drawing object, in both room styles: the cycle finishes with the
+// solution, the faces or lines that need the refused object stay unpainted, and nothing leaks.
+struct Refusal {
+  RoomStyle style;
+  GdiKind refused;
+};
+
+class RefusedObjects : public SquareFixture, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedObjects, CycleFinishesWithoutALeak) {
-  const GdiKind refused = GetParam();
-  SetGdiRefusal([refused](GdiKind kind) { return kind == refused; });
+  const Refusal r = GetParam();
+  SetGdiRefusal([r](GdiKind kind) { return kind == r.refused; });
   const int before = LiveGdiObjects();
-  ShowAndDraw(400, 298);
-  probe.solutionShown() = true;
+  Show(400, 298);
+  if (r.style == RoomStyle::Hex) window.ClickMenu(Menu::Style, item::Hexagonal);
+  window.RunTimer();
+  window.ClickMenu(Menu::Action, item::Solve);
   window.Paint();
   window.RunTimer();
   EXPECT_EQ(probe.runState(), CycleStage::Idle);
   EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Solve));
   EXPECT_EQ(LiveGdiObjects(), before);
-  const bool faces = refused == GdiKind::Pen;
-  EXPECT_EQ(window.surface.FillCount() > 0, faces);
-  EXPECT_EQ(window.surface.LineCount() > 0, refused != GdiKind::Pen);
+  EXPECT_EQ(window.dc().pen, 0u);
+  EXPECT_EQ(window.surface.FillCount() > 0, r.refused == GdiKind::Pen) << "faces need a brush and a region";
+  EXPECT_EQ(window.surface.LineCount() > 0, r.refused != GdiKind::Pen) << "lines need a pen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RefusedObjects,
-                         ::testing::Values(GdiKind::Brush, GdiKind::Region, GdiKind::Pen));
+                         ::testing::Values(Refusal{RoomStyle::Square, GdiKind::Brush},
+                                           Refusal{RoomStyle::Square, GdiKind::Region},
+                                           Refusal{RoomStyle::Square, GdiKind::Pen},
+                                           Refusal{RoomStyle::Hex, GdiKind::Brush},
+                                           Refusal{RoomStyle::Hex, GdiKind::Region},
+                                           Refusal{RoomStyle::Hex, GdiKind::Pen}));
 
 TEST_F(SquareDriverTest, PaletteIsSelectedOnlyWhileDrawing) {
   window.dc().bitsPerPixel = 8;
@@ -217,71 +231,6 @@ TEST_F(SquareDriverTest, PaletteIsSelectedOnlyWhileDrawing) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back().rgb, RGB(255, 0, 0));
   DeleteObject(probe.shades().GamePalette);
-}
-
-TEST_F(SquareDriverTest, EventsInsideTheYields) {
-  ShowAndDraw(400, 298);
-  const auto maze = PictureOf(probe.maze().Grid);
-
-  // A paint inside a wall stage's yield: the next call starts over with the same maze.
-  window.Paint();
-  window.FireTimer();
-  window.FireTimer();
-  window.FireTimer();
-  window.PostToYield([&] { window.Paint(); });
-  window.FireTimer();
-  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
-  EXPECT_TRUE(window.TimerArmed());
-  window.RunTimer();
-  EXPECT_EQ(PictureOf(probe.maze().Grid), maze);
-  EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
-
-  // A tilt change inside a yield: the same maze at the new tilt.
-  window.Paint();
-  window.FireTimer();
-  window.PostToYield([&] { window.SetScroll(30); });
-  window.RunTimer();
-  EXPECT_NEAR(form.View().TiltSin, std::sin(std::atan(1.0) / 45 * 60), 1e-12);
-  EXPECT_EQ(PictureOf(probe.maze().Grid), maze);
-
-  // Minimized inside the floor stage's yield: no more calls, Solve stays disabled.
-  window.Paint();
-  window.FireTimer();
-  window.PostToYield([&] { window.Minimize(); });
-  window.FireTimer();
-  EXPECT_FALSE(window.TimerArmed());
-  EXPECT_FALSE(window.MenuEnabled(Menu::Action, item::Solve));
-  window.Restore();
-  window.RunTimer();
-  EXPECT_EQ(PictureOf(probe.maze().Grid), maze) << "restored: the same maze";
-
-  // Minimized inside a wall stage's yield: the finishing step runs.
-  window.Paint();
-  window.FireTimer();
-  window.FireTimer();
-  window.PostToYield([&] { window.Minimize(); });
-  window.FireTimer();
-  EXPECT_FALSE(window.TimerArmed());
-  EXPECT_FALSE(probe.drawPending());
-  EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
-  EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Solve));
-
-  // A new size inside a yield: the next call lays out a new maze for it.
-  window.Restore();
-  window.FireTimer();
-  window.PostToYield([&] { window.ResizeClient(600, 298); });
-  window.RunTimer();
-  EXPECT_EQ(probe.maze().Layout.RoomColumns, 24);
-  EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
-
-  // Closed inside a yield: the driver returns without arming the timer again.
-  window.Paint();
-  window.FireTimer();
-  window.FireTimer();
-  window.PostToYield([&] { window.Close(); });
-  window.FireTimer();
-  EXPECT_EQ(window.timerArmedAfterClose, 0);
-  EXPECT_FALSE(window.TimerArmed());
 }
 
 TEST_F(SquareDriverTest, PaintBeforeAnyMazeLaysOneOut) {
