@@ -66,13 +66,13 @@ std::string RoomsWhy(RoomStyle style, LayoutCheck check) {
       return kind + " mazes need at least " + std::to_string(hex ? kMinHexRoomColumns : kMinSquareRoomColumns) +
              " room columns";
     case LayoutCheck::TooFewRows:
-      return kind + " mazes need at least " + std::to_string(hex ? kMinHexRoomRows : kMinSquareRoomRows) +
-             " room rows";
-    case LayoutCheck::EvenHexColumns: return "hexagonal mazes need an odd number of room columns";
+      return kind + " mazes need at least " + std::to_string(hex ? kMinHexRoomRows : kMinSquareRoomRows) + " room rows";
+    case LayoutCheck::EvenHexColumns:
+      return "hexagonal mazes need an odd number of room columns";
     case LayoutCheck::TooManyRooms:
-      return kind + " mazes have at most " + std::to_string(hex ? kMaxHexRoomCount : kMaxSquareRoomCount) +
-             " rooms";
-    case LayoutCheck::Ok: break;
+      return kind + " mazes have at most " + std::to_string(hex ? kMaxHexRoomCount : kMaxSquareRoomCount) + " rooms";
+    case LayoutCheck::Ok:
+      break;
   }
   return {};
 }
@@ -170,8 +170,8 @@ NamedMazeReading ReadMazeOptions(const std::vector<std::string>& args) {
 std::string MazeFragment(const NamedMaze& maze) {
   std::string digits;
   for (Byte d : maze.Digits) digits.push_back(static_cast<char>('0' + d % 10));
-  return std::string("style=") + (maze.Style == RoomStyle::Hex ? "hex" : "square") + "&rooms=" +
-         std::to_string(maze.RoomColumns) + "x" + std::to_string(maze.RoomRows) + "&digits=" + digits +
+  return std::string("style=") + (maze.Style == RoomStyle::Hex ? "hex" : "square") +
+         "&rooms=" + std::to_string(maze.RoomColumns) + "x" + std::to_string(maze.RoomRows) + "&digits=" + digits +
          "&tilt=" + std::to_string(maze.Tilt);
 }
 

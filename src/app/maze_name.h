@@ -18,7 +18,7 @@ struct NamedMaze {
   RoomStyle Style = RoomStyle::Square;
   std::int16_t RoomColumns = 0;
   std::int16_t RoomRows = 0;
-  SeedDigits Digits{};  // digit 0 is the first character of the text
+  SeedDigits Digits{};     // digit 0 is the first character of the text
   std::int16_t Tilt = 45;  // degrees, 30..60
 };
 

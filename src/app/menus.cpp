@@ -7,8 +7,7 @@ namespace wendral {
 std::string frmWendral::AboutMessage() {
   const std::string cr(1, '\r');
   const std::string copyright = std::string("Copyright ") + "\xC2\xA9" + " 2026 the Wendral authors";
-  return std::string(text::kTitle) + cr + cr + copyright + cr + cr +
-         "Wendral is free software under the MIT licence.";
+  return std::string(text::kTitle) + cr + cr + copyright + cr + cr + "Wendral is free software under the MIT licence.";
 }
 
 void frmWendral::mnuActionItem_Click(std::int16_t index) {
@@ -53,8 +52,6 @@ void frmWendral::mnuStyleItem_Click(std::int16_t index) {
   Form_Resize();
 }
 
-void frmWendral::mnuHelpItem_Click(std::int16_t /*index*/) {
-  window_.MessageBox(text::kTitle, AboutMessage());
-}
+void frmWendral::mnuHelpItem_Click(std::int16_t /*index*/) { window_.MessageBox(text::kTitle, AboutMessage()); }
 
 }  // namespace wendral

@@ -19,10 +19,10 @@ struct KeyDirections {
 
 // The base directions each key walks in.
 constexpr KeyDirections kKeys[] = {
-    {vk::Left, vk::Numpad0 + 4, 0, kOther},     {vk::Right, vk::Numpad0 + 6, 2, kOther},
-    {vk::Up, vk::Numpad0 + 8, 3, 2},            {vk::Down, vk::Numpad0 + 2, 1, 3},
-    {vk::Home, vk::Numpad0 + 7, kOther, 0},     {vk::End, vk::Numpad0 + 1, kOther, 1},
-    {vk::PageUp, vk::Numpad0 + 9, kOther, 4},   {vk::PageDown, vk::Numpad0 + 3, kOther, 5},
+    {vk::Left, vk::Numpad0 + 4, 0, kOther},   {vk::Right, vk::Numpad0 + 6, 2, kOther},
+    {vk::Up, vk::Numpad0 + 8, 3, 2},          {vk::Down, vk::Numpad0 + 2, 1, 3},
+    {vk::Home, vk::Numpad0 + 7, kOther, 0},   {vk::End, vk::Numpad0 + 1, kOther, 1},
+    {vk::PageUp, vk::Numpad0 + 9, kOther, 4}, {vk::PageDown, vk::Numpad0 + 3, kOther, 5},
 };
 
 }  // namespace

@@ -4,9 +4,8 @@
 // room row: 3 units across, Sqrt3 deep), translated by whole periods.
 #include <array>
 
-#include "view/hex_driver.h"
-
 #include "maze/direction_tables.h"
+#include "view/hex_driver.h"
 
 namespace wendral {
 namespace {
@@ -121,7 +120,8 @@ void HexDriver::BuildHexTemplates(double mazeWidth) {
   const double m = mazeWidth;
   const double in = t + 0.5;
   PutShape(ShapeCorners, 0, {PlanePoint{in, 0}, PlanePoint{m - in, 0}, PlanePoint{m - in, 0.25}, PlanePoint{in, 0.25}});
-  PutShape(ShapeCorners, 1, {PlanePoint{0, s / 2}, PlanePoint{m, s / 2}, PlanePoint{m - in, 0.25}, PlanePoint{in, 0.25}});
+  PutShape(ShapeCorners, 1,
+           {PlanePoint{0, s / 2}, PlanePoint{m, s / 2}, PlanePoint{m - in, 0.25}, PlanePoint{in, 0.25}});
   PutShape(ShapeCorners, 2,
            {PlanePoint{0, s / 2}, PlanePoint{m, s / 2}, PlanePoint{m, s / 2 + 0.25}, PlanePoint{0, s / 2 + 0.25}});
   PutShape(ShapeCorners, 3,
@@ -131,8 +131,7 @@ void HexDriver::BuildHexTemplates(double mazeWidth) {
 void HexDriver::DrawHexFloorBand(const Painter& painter, std::int16_t gridLastRow) {
   auto drawPiece = [&](int k) {
     const Quad q = ShapeOf(ShapeCorners, k);
-    painter.DrawQuad({q[0].x, q[0].y, 0}, {q[1].x, q[1].y, 0}, {q[2].x, q[2].y, 0}, {q[3].x, q[3].y, 0},
-                     kFloorShade);
+    painter.DrawQuad({q[0].x, q[0].y, 0}, {q[1].x, q[1].y, 0}, {q[2].x, q[2].y, 0}, {q[3].x, q[3].y, 0}, kFloorShade);
   };
   // The far half of the first room row and the near half of the last lie only inside the long-column
   // rooms; the edge pieces floor them.
@@ -157,12 +156,11 @@ void HexDriver::PrepareHexEdgePieces() {
 void HexDriver::DrawHexEdgePieces(const Painter& painter) {
   for (int k = 0; k < 3; ++k) {
     const Quad q = ShapeOf(ShapeCorners, k);
-    painter.DrawQuad({q[0].x, q[0].y, 0}, {q[1].x, q[1].y, 0}, {q[2].x, q[2].y, 0}, {q[3].x, q[3].y, 0},
-                     kFloorShade);
+    painter.DrawQuad({q[0].x, q[0].y, 0}, {q[1].x, q[1].y, 0}, {q[2].x, q[2].y, 0}, {q[3].x, q[3].y, 0}, kFloorShade);
     // The outline is symmetric about y = MazeLength / 2: the same piece mirrored floors the near edge.
     const double l = painter.View().MazeLength;
-    painter.DrawQuad({q[0].x, l - q[0].y, 0}, {q[1].x, l - q[1].y, 0}, {q[2].x, l - q[2].y, 0},
-                     {q[3].x, l - q[3].y, 0}, kFloorShade);
+    painter.DrawQuad({q[0].x, l - q[0].y, 0}, {q[1].x, l - q[1].y, 0}, {q[2].x, l - q[2].y, 0}, {q[3].x, l - q[3].y, 0},
+                     kFloorShade);
     for (std::size_t c = 0; c < 4; ++c) ShapeCorners[c][2 * static_cast<std::size_t>(k)] += 3;
   }
 }
@@ -245,21 +243,19 @@ void HexDriver::DrawHexPost(const Painter& painter, const std::array<PlanePoint,
     const double half = painter.View().MazeWidth / 2;
     if (half > c1.x) {
       if (c1.x > c0.x) {
-        painter.DrawQuad({c2.x, c2.y, kWallHeight}, {c1.x, c1.y, kWallHeight},
-                 {c1.x, c1.y, 0}, {c2.x, c2.y, 0}, kSideFacingPlusX);
+        painter.DrawQuad({c2.x, c2.y, kWallHeight}, {c1.x, c1.y, kWallHeight}, {c1.x, c1.y, 0}, {c2.x, c2.y, 0},
+                         kSideFacingPlusX);
       }
     } else if (half < c1.x) {
       if (c1.x < c2.x) {
-        painter.DrawQuad({c1.x, c1.y, kWallHeight}, {c0.x, c0.y, kWallHeight},
-                 {c0.x, c0.y, 0}, {c1.x, c1.y, 0}, kSideFacingMinusX);
+        painter.DrawQuad({c1.x, c1.y, kWallHeight}, {c0.x, c0.y, kWallHeight}, {c0.x, c0.y, 0}, {c1.x, c1.y, 0},
+                         kSideFacingMinusX);
       }
     }
     return;
   }
-  painter.DrawQuad({c0.x, c0.y, kWallHeight}, {c2.x, c2.y, kWallHeight}, {c2.x, c2.y, 0},
-           {c0.x, c0.y, 0}, shade);
-  painter.DrawTriangle({c0.x, c0.y, kWallHeight}, {c1.x, c1.y, kWallHeight},
-               {c2.x, c2.y, kWallHeight}, kTopShade);
+  painter.DrawQuad({c0.x, c0.y, kWallHeight}, {c2.x, c2.y, kWallHeight}, {c2.x, c2.y, 0}, {c0.x, c0.y, 0}, shade);
+  painter.DrawTriangle({c0.x, c0.y, kWallHeight}, {c1.x, c1.y, kWallHeight}, {c2.x, c2.y, kWallHeight}, kTopShade);
 }
 
 }  // namespace wendral

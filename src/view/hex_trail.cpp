@@ -23,10 +23,14 @@ struct Move {
 // +1 down-left/down-right, anything else down.
 Move HalfSegment(int d) {
   switch (d) {
-    case -2: return {0.0, -0.5};
-    case -1: return {0.75, -0.25};
-    case 1: return {0.75, 0.25};
-    default: return {0.0, 0.5};
+    case -2:
+      return {0.0, -0.5};
+    case -1:
+      return {0.75, -0.25};
+    case 1:
+      return {0.75, 0.25};
+    default:
+      return {0.0, 0.5};
   }
 }
 
@@ -34,10 +38,14 @@ Move HalfSegment(int d) {
 // -2 up-left/up-right, +2 down-left/down-right, anything else down.
 Move SolutionStep(int d) {
   switch (d) {
-    case -4: return {0.0, -1.0};
-    case -2: return {1.5, -0.5};
-    case 2: return {1.5, 0.5};
-    default: return {0.0, 1.0};
+    case -4:
+      return {0.0, -1.0};
+    case -2:
+      return {1.5, -0.5};
+    case 2:
+      return {1.5, 0.5};
+    default:
+      return {0.0, 1.0};
   }
 }
 
@@ -104,9 +112,7 @@ void HexDriver::DrawSolution(const Painter& painter, const Maze& maze) const {
   const Grid& grid = maze.Grid;
   const double mazeLength = painter.View().MazeLength;
   const HPALETTE old = painter.OpenPalette();
-  auto line = [&](double x1, double y1, double x2, double y2) {
-    painter.DrawPathLine({x1, y1}, {x2, y2}, kShadeRed);
-  };
+  auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, kShadeRed); };
   double x = 1.0;
   double y = Sqrt3 / 2;
   line(1.0, 0.0, 1.0, Sqrt3 / 2);
@@ -114,8 +120,7 @@ void HexDriver::DrawSolution(const Painter& painter, const Maze& maze) const {
   int prevRow = -2, prevCol = 3;
   // A path through the grid visits each room once; a grid whose marked cells are no such path (a loop)
   // stops after as many steps as the grid has cells.
-  const long long maxSteps =
-      static_cast<long long>(grid.LastRow() + 1) * static_cast<long long>(grid.LastCol() + 1);
+  const long long maxSteps = static_cast<long long>(grid.LastRow() + 1) * static_cast<long long>(grid.LastCol() + 1);
   for (long long step = 0; step < maxSteps; ++step) {
     int found = -1;
     int nextRow = 0, nextCol = 0;

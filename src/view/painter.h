@@ -22,8 +22,7 @@ class Painter {
   // point, as the window reports it (single precision).
   WindowPoint Project(const MazePoint& point) const;
 
-  void DrawQuad(const MazePoint& p0, const MazePoint& p1, const MazePoint& p2, const MazePoint& p3,
-                Shade shade) const;
+  void DrawQuad(const MazePoint& p0, const MazePoint& p1, const MazePoint& p2, const MazePoint& p3, Shade shade) const;
   void DrawTriangle(const MazePoint& p0, const MazePoint& p1, const MazePoint& p2, Shade shade) const;
   // The near face and the top of a block 2 units tall on a footprint given far-left, far-right,
   // near-right, near-left.
