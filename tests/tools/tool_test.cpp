@@ -3,6 +3,7 @@
 // line on standard error that says what is wrong, with exit status 2.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,15 +26,20 @@ struct RunResult {
   std::string err;
 };
 
-// Runs the tool with exactly these arguments and collects both outputs.
-RunResult RunTool(const std::vector<std::string>& args) {
+// Runs the tool with exactly these arguments and collects both outputs; with stdoutFile, standard
+// output goes to that file instead.
+RunResult RunTool(const std::vector<std::string>& args, const char* stdoutFile = nullptr) {
   RunResult result;
   int outPipe[2];
   int errPipe[2];
   if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return result;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+  if (stdoutFile != nullptr) {
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutFile, O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+  }
   posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
   posix_spawn_file_actions_addclose(&actions, outPipe[0]);
   posix_spawn_file_actions_addclose(&actions, errPipe[0]);
@@ -240,6 +246,12 @@ TEST(Tool, HelpListsEveryCommandAndOption) {
   EXPECT_EQ(render.out.rfind("usage: wendral-maze render ", 0), 0u) << render.out;
   EXPECT_EQ(RunTool({"render", "--style", "hex", "-h"}).out, render.out);
   EXPECT_EQ(RunTool({"plan", "--help"}).out.rfind("usage: wendral-maze plan ", 0), 0u);
+}
+
+TEST(Tool, OutputThatCannotBeWrittenIsAFailure) {
+  const RunResult r = RunTool({"maze", "--style", "square", "--rooms", "40x40", "--digits", "91808245"}, "/dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "wendral-maze maze: cannot write the output\n");
 }
 
 struct BadCase {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
+#include <stdexcept>
 
 #include "maze/area_layout.h"
 #include "platform/clock.h"
@@ -48,7 +49,7 @@ void CheckWritable(const std::string& path) {
 void WriteWhole(const std::string& path, const QByteArray& bytes) {
   QSaveFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw BadArguments("cannot write " + Quote(path) + ": " + file.errorString().toStdString());
+    throw std::runtime_error("cannot write " + Quote(path) + ": " + file.errorString().toStdString());
   }
 }
 

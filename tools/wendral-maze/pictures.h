@@ -26,7 +26,8 @@ SeedDigits FillMaze(const MazeChoice& choice, Maze& maze);
 // created. Throws BadArguments if not.
 void CheckWritable(const std::string& path);
 // Writes bytes to path through a temporary file in the same directory, renamed when complete: the
-// path either keeps its old content or gets all of the new.
+// path either keeps its old content or gets all of the new. A failure here (a full disk, say) is the
+// work failing, not a bad argument: it throws std::runtime_error.
 void WriteWhole(const std::string& path, const QByteArray& bytes);
 
 }  // namespace wendral::tool
