@@ -12,6 +12,7 @@ namespace {
 
 // Every option of the tool, and whether it takes a value: an option that a command does not accept
 // is told apart from one that no command knows, and the reader knows whether to take the next word.
+// A new option goes here and into the option list of each command that takes it.
 struct OptionKind {
   std::string_view Name;
   bool TakesValue;
@@ -56,6 +57,9 @@ std::string Quote(const std::string& text) {
 
 Arguments::Arguments(std::string_view command, const std::vector<std::string>& words,
                      const std::vector<std::string_view>& accepted) {
+  for (std::string_view name : accepted) {
+    if (FindOption(name) == nullptr) throw std::logic_error("option " + std::string(name) + " is not in the table");
+  }
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
     if (word == "--help" || word == "-h") {

@@ -49,8 +49,8 @@ class Arguments {
   std::set<std::string> flags_;
 };
 
-// A command of the tool: its name, the options it accepts, its usage text (printed for --help) and
-// what it does, returning the exit status.
+// A command of the tool: its name, the options it accepts (each one of the tool's option table in
+// arguments.cpp), its usage text (printed for --help) and what it does, returning the exit status.
 struct Command {
   std::string_view Name;
   std::vector<std::string_view> Options;
