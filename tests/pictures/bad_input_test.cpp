@@ -33,14 +33,17 @@ TEST(PictureBadInput, OneLineExitTwoAndNoFileLeft) {
       {{"render", "--style", "hex", "--size", "5000x150", "--digits", "12345678", "--png", "OUT"}, "too large"},
       {{"render", "--style", "hex", "--size", "200by150", "--digits", "12345678", "--png", "OUT"}, "WxH"},
       {{"render", "--style", "hex", "--size", "-200x150", "--digits", "12345678", "--png", "OUT"}, "WxH"},
-      {with(render, {"--tilt", "29", "--png", "OUT"}), "from 30 to 60"},
+      {with(render, {"--tilt", "29", "--png", "OUT"}), "--tilt must be a whole number of degrees from 30 to 60, not '29'"},
       {with(render, {"--tilt", "61", "--png", "OUT"}), "from 30 to 60"},
       {with(render, {"--tilt", "45.5", "--png", "OUT"}), "from 30 to 60"},
       {with(render, {"--tilt", "", "--png", "OUT"}), "from 30 to 60"},
       {with(render, {"--tilt"}), "missing value for --tilt"},
       {with(render, {"--png", "OUT", "--png", "OUT"}), "given twice"},
       {with(render, {"--colour", "red", "--png", "OUT"}), "unknown option"},
-      {with(render, {"--svg", "OUT"}), "unknown option"},
+      {with(render, {"--svg", "OUT"}), "--svg does not apply to render"},
+      {with(render, {"--threads", "2", "--png", "OUT"}), "--threads does not apply to render"},
+      {with(render, {"--solution", "--solution", "--png", "OUT"}), "--solution given twice"},
+      {with(render, {"extra", "--png", "OUT"}), "unexpected argument 'extra'"},
       {with(render, {}), "missing --png"},
       {with(render, {"--seed", "x", "--png", "OUT"}), "not both"},
       {with(render, {"--candidates", "5", "--png", "OUT"}), "--candidates needs --seed"},
@@ -54,7 +57,8 @@ TEST(PictureBadInput, OneLineExitTwoAndNoFileLeft) {
       {with(plan, {"--svg", "NODIR"}), "cannot write"},
       {with(plan, {}), "missing --svg"},
       {with(plan, {"--size", "200x150", "--svg", "OUT"}), "not both"},
-      {with(plan, {"--tilt", "45", "--svg", "OUT"}), "unknown option"},
+      {with(plan, {"--tilt", "45", "--svg", "OUT"}), "--tilt does not apply to plan"},
+      {{"plan", "--style", "square", "--size", "20x20x", "--digits", "12345678", "--svg", "OUT"}, "--size must look like WxH"},
       {{"plan", "--style", "hex", "--rooms", "4x3", "--digits", "12345678", "--svg", "OUT"}, "odd number"},
       {{"plan", "--style", "square", "--rooms", "1x3", "--digits", "12345678", "--svg", "OUT"}, "at least 2"},
       {{"plan", "--style", "square", "--rooms", "200x200", "--digits", "12345678", "--svg", "OUT"}, "too many rooms"},
@@ -87,7 +91,7 @@ TEST(PictureBadInput, OneLineExitTwoAndNoFileLeft) {
     ASSERT_FALSE(run.err.empty());
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.rfind("wendral-maze ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("wendral-maze " + c.args[0] + ": ", 0), 0u) << run.err;
     EXPECT_TRUE(FilesIn(dir.path()).isEmpty()) << FilesIn(dir.path()).join(' ').toStdString();
   }
 }

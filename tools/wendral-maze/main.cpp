@@ -1,38 +1,34 @@
 // wendral-maze: the game's companion on the command line. Runs the game's own maze code and prints
 // mazes for people and for scripts: one candidate from eight digits, the time-budgeted selection from
-// a seed text, and the room counts that a drawing area gives.
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+// a seed text, and the room counts that a drawing area gives; render and plan make pictures.
+#include <exception>
 #include <iostream>
-#include <map>
-#include <optional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "arguments.h"
 #include "maze/maze.h"
-#include "platform/clock.h"
 #include "pictures.h"
+#include "platform/clock.h"
 
+namespace wendral::tool {
 namespace {
 
-using wendral::RoomStyle;
-
-constexpr long long kMaxCandidates = 100000000;
 constexpr double kMaxBudgetSeconds = 60;
 
-const char kUsage[] =
+constexpr std::string_view kUsage =
     "usage:\n"
     "  wendral-maze maze   --style square|hex --rooms CxR --digits DDDDDDDD [--draw [--solution]]\n"
     "  wendral-maze select --style square|hex --rooms CxR --seed TEXT\n"
-    "                      [--candidates N | --budget SECONDS] [--draw [--solution]]\n"
+    "                      [--candidates N | --budget SECONDS] [--threads N] [--draw [--solution]]\n"
     "  wendral-maze layout --style square|hex --area WxH\n"
     "  wendral-maze render --style square|hex --size WxH (--seed TEXT [--candidates N] | --digits DDDDDDDD)\n"
     "                      [--tilt DEGREES] [--solution] --png FILE\n"
     "  wendral-maze plan   --style square|hex (--size WxH | --rooms CxR)\n"
     "                      (--seed TEXT [--candidates N] | --digits DDDDDDDD) [--solution] --svg FILE\n"
-    "  wendral-maze --help\n"
+    "  wendral-maze [COMMAND] --help\n"
+    "  wendral-maze --version\n"
     "\n"
     "maze     generates and evaluates one candidate from eight digits (digit 0 first) and prints the\n"
     "         grid, one line per row, each cell its code (0 solid, 1 solution, 2 open), then\n"
@@ -40,7 +36,8 @@ const char kUsage[] =
     "select   runs the maze search from a seed text (as the game takes it from the clock, e.g.\n"
     "         ' 45123.45') over exactly N candidates (1.." "100000000) or for a time budget in seconds\n"
     "         (0.25 by default, at most 60), and prints 'digits DDDDDDDD' (the chosen candidate),\n"
-    "         'candidates N', the grid and 'length L touches T'.\n"
+    "         'candidates N', the grid and 'length L touches T'. --threads N searches on N threads\n"
+    "         (1..256; by default one per core); the maze chosen from N candidates does not depend on it.\n"
     "layout   prints 'rooms CxR' for a drawing area of W by H units of 1/1440 inch.\n"
     "render   paints the maze as the game's window of a W by H pixel drawing area shows it after a new\n"
     "         maze (tilt 30 to 60 degrees, 45 by default), with the solution after Solve, into a PNG.\n"
@@ -52,170 +49,7 @@ const char kUsage[] =
     "Rooms: square at least 2x2; hexagonal at least 3x2 with an odd column count; at most 10922 square\n"
     "or 8191 hexagonal rooms.\n";
 
-// A usage error: one line on standard error, exit status 2.
-struct UsageError {
-  std::string message;
-};
-
-[[noreturn]] void Fail(const std::string& message) { throw UsageError{message}; }
-
-// User text for an error message, in quotes, with control characters and bytes above 126 written as
-// \xHH so that the message stays one printable line; long text is cut.
-std::string Quote(const std::string& text) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out = "'";
-  for (std::size_t i = 0; i < text.size() && i < 40; ++i) {
-    const auto ch = static_cast<unsigned char>(text[i]);
-    if (ch < 32 || ch > 126) {
-      out += "\\x";
-      out += kHex[ch >> 4];
-      out += kHex[ch & 15];
-    } else {
-      out += static_cast<char>(ch);
-    }
-  }
-  if (text.size() > 40) out += "...";
-  return out + "'";
-}
-
-struct Options {
-  bool help = false;
-  std::string command;
-  std::map<std::string, std::string> values;
-  std::set<std::string> flags;
-};
-
-Options ParseArguments(int argc, char** argv) {
-  static const std::set<std::string> kValueOptions = {"--style",      "--rooms",  "--digits", "--seed",
-                                                      "--candidates", "--budget", "--area"};
-  static const std::set<std::string> kFlags = {"--draw", "--solution"};
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-      return options;
-    }
-    if (i == 1 && !arg.empty() && arg[0] != '-') {
-      options.command = arg;
-      continue;
-    }
-    if (kFlags.count(arg)) {
-      options.flags.insert(arg);
-      continue;
-    }
-    if (kValueOptions.count(arg)) {
-      if (i + 1 >= argc) Fail("missing value for " + arg);
-      if (options.values.count(arg)) Fail(arg + " given twice");
-      options.values[arg] = argv[++i];
-      continue;
-    }
-    if (!arg.empty() && arg[0] == '-') Fail("unknown option " + Quote(arg));
-    Fail("unexpected argument " + Quote(arg));
-  }
-  return options;
-}
-
-void AllowOnly(const Options& options, const std::set<std::string>& allowed) {
-  for (const auto& [name, value] : options.values) {
-    if (!allowed.count(name)) Fail(name + " does not apply to " + Quote(options.command));
-  }
-  for (const std::string& flag : options.flags) {
-    if (!allowed.count(flag)) Fail(flag + " does not apply to " + Quote(options.command));
-  }
-}
-
-const std::string& Required(const Options& options, const std::string& name) {
-  const auto it = options.values.find(name);
-  if (it == options.values.end()) Fail("missing " + name);
-  return it->second;
-}
-
-RoomStyle ParseStyle(const std::string& text) {
-  if (text == "square") return RoomStyle::Square;
-  if (text == "hex") return RoomStyle::Hex;
-  Fail("unknown style " + Quote(text) + " (use square or hex)");
-}
-
-// A whole number of decimal digits only, at most 18 of them.
-std::optional<long long> ParseCount(const std::string& text) {
-  if (text.empty() || text.size() > 18) return std::nullopt;
-  long long value = 0;
-  for (char ch : text) {
-    if (ch < '0' || ch > '9') return std::nullopt;
-    value = value * 10 + (ch - '0');
-  }
-  return value;
-}
-
-// A finite number, digits with at most one decimal point; no sign, no exponent.
-std::optional<double> ParseAmount(const std::string& text) {
-  if (text.empty() || text.size() > 32) return std::nullopt;
-  int points = 0;
-  int digits = 0;
-  for (char ch : text) {
-    if (ch == '.') {
-      ++points;
-    } else if (ch >= '0' && ch <= '9') {
-      ++digits;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (points > 1 || digits == 0) return std::nullopt;
-  errno = 0;
-  const double value = std::strtod(text.c_str(), nullptr);
-  if (errno != 0 || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-// "CxR" into two parts, each given to parse.
-template <class Parse>
-auto ParsePair(const std::string& text, const std::string& what, Parse parse) {
-  const auto x = text.find('x');
-  if (x == std::string::npos) Fail(what + " must look like WxH, not " + Quote(text));
-  const auto first = parse(text.substr(0, x));
-  const auto second = parse(text.substr(x + 1));
-  if (!first || !second) Fail(what + " must look like WxH, not " + Quote(text));
-  return std::make_pair(*first, *second);
-}
-
-wendral::MazeLayout ParseRooms(RoomStyle style, const std::string& text) {
-  const auto [columns, rows] = ParsePair(text, "--rooms", ParseCount);
-  switch (wendral::CheckRoomCounts(style, columns, rows)) {
-    case wendral::LayoutCheck::Ok:
-      break;
-    case wendral::LayoutCheck::TooFewColumns:
-      Fail(style == RoomStyle::Square ? "square mazes need at least 2 room columns"
-                                      : "hexagonal mazes need at least 3 room columns");
-    case wendral::LayoutCheck::TooFewRows:
-      Fail("mazes need at least 2 room rows");
-    case wendral::LayoutCheck::EvenHexColumns:
-      Fail("hexagonal mazes need an odd number of room columns");
-    case wendral::LayoutCheck::TooManyRooms:
-      Fail(style == RoomStyle::Square ? "too many rooms: a square maze has at most 10922"
-                                      : "too many rooms: a hexagonal maze has at most 8191");
-  }
-  return wendral::LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
-}
-
-wendral::SeedDigits ParseDigits(const std::string& text) {
-  wendral::SeedDigits digits{};
-  if (text.size() != 8) Fail("--digits must be eight decimal digits, not " + Quote(text));
-  for (int k = 0; k < 8; ++k) {
-    if (text[k] < '0' || text[k] > '9') Fail("--digits must be eight decimal digits, not " + Quote(text));
-    digits[k] = static_cast<wendral::Byte>(text[k] - '0');
-  }
-  return digits;
-}
-
-std::string DigitsText(const wendral::SeedDigits& digits) {
-  std::string text;
-  for (wendral::Byte d : digits) text.push_back(static_cast<char>('0' + d));
-  return text;
-}
-
-void PrintCodes(const wendral::Grid& grid) {
+void PrintCodes(const Grid& grid) {
   std::string line;
   for (int r = 0; r <= grid.LastRow(); ++r) {
     line.clear();
@@ -226,7 +60,7 @@ void PrintCodes(const wendral::Grid& grid) {
 
 // A picture for a person: square rooms two characters per cell, so that the maze keeps its shape in a
 // terminal; hexagonal rooms one character per cell.
-void PrintPicture(RoomStyle style, const wendral::Grid& grid, bool solution) {
+void PrintPicture(RoomStyle style, const Grid& grid, bool solution) {
   const int lastRow = grid.LastRow();
   const int lastCol = grid.LastCol();
   const int entranceCol = style == RoomStyle::Square ? 1 : 3;
@@ -241,9 +75,9 @@ void PrintPicture(RoomStyle style, const wendral::Grid& grid, bool solution) {
         ch = 'E';
       } else if (r == lastRow && c == exitCol) {
         ch = 'X';
-      } else if (grid[r][c] == wendral::kCellSolid) {
+      } else if (grid[r][c] == kCellSolid) {
         ch = '#';
-      } else if (grid[r][c] == wendral::kCellPath && solution) {
+      } else if (grid[r][c] == kCellPath && solution) {
         ch = '*';
       }
       line.append(static_cast<std::size_t>(width), ch);
@@ -253,119 +87,148 @@ void PrintPicture(RoomStyle style, const wendral::Grid& grid, bool solution) {
   }
 }
 
-void PrintMaze(const Options& options, RoomStyle style, const wendral::Grid& grid, std::int16_t length,
-               std::int16_t touches) {
-  if (options.flags.count("--draw")) {
-    PrintPicture(style, grid, options.flags.count("--solution") > 0);
+void PrintMaze(const Arguments& args, RoomStyle style, const Grid& grid, std::int16_t length, std::int16_t touches) {
+  if (args.Has("--draw")) {
+    PrintPicture(style, grid, args.Has("--solution"));
   } else {
     PrintCodes(grid);
   }
   std::cout << "length " << length << " touches " << touches << '\n';
 }
 
-void CheckDrawFlags(const Options& options) {
-  if (options.flags.count("--solution") && !options.flags.count("--draw")) Fail("--solution needs --draw");
+void CheckDrawFlags(const Arguments& args) {
+  if (args.Has("--solution") && !args.Has("--draw")) throw BadArguments("--solution needs --draw");
 }
 
-int RunMaze(const Options& options) {
-  AllowOnly(options, {"--style", "--rooms", "--digits", "--draw", "--solution"});
-  CheckDrawFlags(options);
-  const RoomStyle style = ParseStyle(Required(options, "--style"));
-  const wendral::MazeLayout l = ParseRooms(style, Required(options, "--rooms"));
-  const wendral::SeedDigits digits = ParseDigits(Required(options, "--digits"));
+int RunMaze(const Arguments& args) {
+  CheckDrawFlags(args);
+  const RoomStyle style = ReadStyle(args);
+  const MazeLayout layout = ReadRooms(style, args.Required("--rooms"));
+  const SeedDigits digits = ReadDigits(args.Required("--digits"));
 
-  wendral::Maze maze;
-  maze.LayOut(l);
-  const wendral::PathMeasures m = wendral::MeasureCandidate(style, digits, maze);
-  PrintMaze(options, style, maze.Grid, m.PathLength, m.PathTouches);
+  Maze maze;
+  maze.LayOut(layout);
+  const PathMeasures m = MeasureCandidate(style, digits, maze);
+  PrintMaze(args, style, maze.Grid, m.PathLength, m.PathTouches);
   return 0;
 }
 
-int RunSelect(const Options& options) {
-  AllowOnly(options, {"--style", "--rooms", "--seed", "--candidates", "--budget", "--draw", "--solution"});
-  CheckDrawFlags(options);
-  const RoomStyle style = ParseStyle(Required(options, "--style"));
-  const wendral::MazeLayout l = ParseRooms(style, Required(options, "--rooms"));
-  const std::string& seed = Required(options, "--seed");
-  wendral::SearchLimit limit;
-  if (options.values.count("--candidates") && options.values.count("--budget")) {
-    Fail("give --candidates or --budget, not both");
-  }
-  if (options.values.count("--candidates")) {
-    const auto n = ParseCount(options.values.at("--candidates"));
-    if (!n || *n < 1 || *n > kMaxCandidates) {
-      Fail("--candidates must be a whole number from 1 to 100000000, not " + Quote(options.values.at("--candidates")));
-    }
-    limit.CandidateCount = *n;
-  }
-  if (options.values.count("--budget")) {
-    const auto seconds = ParseAmount(options.values.at("--budget"));
+int RunSelect(const Arguments& args) {
+  CheckDrawFlags(args);
+  const RoomStyle style = ReadStyle(args);
+  const MazeLayout layout = ReadRooms(style, args.Required("--rooms"));
+  const std::string& seed = args.Required("--seed");
+  SearchLimit limit;
+  const auto candidates = args.Value("--candidates");
+  const auto budget = args.Value("--budget");
+  if (candidates && budget) throw BadArguments("give --candidates or --budget, not both");
+  if (candidates) limit.CandidateCount = ReadCandidates(*candidates);
+  if (budget) {
+    const auto seconds = ParseAmount(*budget);
     if (!seconds || *seconds > kMaxBudgetSeconds) {
-      Fail("--budget must be a number of seconds from 0 to 60, not " + Quote(options.values.at("--budget")));
+      throw BadArguments("--budget must be a number of seconds from 0 to 60, not " + Quote(*budget));
     }
     limit.TimeBudget = *seconds;
   }
+  if (const auto threads = args.Value("--threads")) limit.Threads = ReadThreads(*threads);
+  limit.Clock = ReadClock;
 
-  limit.Clock = wendral::ReadClock;
-  wendral::Maze maze;
-  maze.LayOut(l);
-  const wendral::SelectionResult result = wendral::SearchMaze(style, seed, maze, limit);
-  const wendral::Grid& grid = maze.Grid;
+  Maze maze;
+  maze.LayOut(layout);
+  const SelectionResult result = SearchMaze(style, seed, maze, limit);
   std::cout << "digits " << DigitsText(result.BestDigits) << '\n';
   std::cout << "candidates " << result.Candidates << '\n';
-  PrintMaze(options, style, grid, result.PathLength, result.PathTouches);
+  PrintMaze(args, style, maze.Grid, result.PathLength, result.PathTouches);
   return 0;
 }
 
-int RunLayout(const Options& options) {
-  AllowOnly(options, {"--style", "--area"});
-  const RoomStyle style = ParseStyle(Required(options, "--style"));
-  const auto [width, height] = ParsePair(Required(options, "--area"), "--area", ParseAmount);
-  const wendral::RoomCounts rooms =
-      style == RoomStyle::Square ? wendral::SquareRoomsForArea(width, height) : wendral::HexRoomsForArea(width, height);
-  if (wendral::CheckRoomCounts(style, rooms.RoomColumns, rooms.RoomRows) != wendral::LayoutCheck::Ok) {
-    Fail("the area gives more rooms than a maze may have");
+int RunLayout(const Arguments& args) {
+  const RoomStyle style = ReadStyle(args);
+  const auto [width, height] = ReadArea(args.Required("--area"));
+  const RoomCounts rooms =
+      style == RoomStyle::Square ? SquareRoomsForArea(width, height) : HexRoomsForArea(width, height);
+  if (CheckRoomCounts(style, rooms.RoomColumns, rooms.RoomRows) != LayoutCheck::Ok) {
+    throw BadArguments("the area gives more rooms than a maze may have");
   }
   std::cout << "rooms " << rooms.RoomColumns << 'x' << rooms.RoomRows << '\n';
   return 0;
 }
 
-int Run(int argc, char** argv) {
-  // The picture commands read their own options.
-  if (argc > 1 && std::string(argv[1]) == "render") return wendral::RunRender(argc - 2, argv + 2);
-  if (argc > 1 && std::string(argv[1]) == "plan") return wendral::RunPlan(argc - 2, argv + 2);
-  const Options options = ParseArguments(argc, argv);
-  if (options.help) {
+// The text commands print the tool's whole usage for --help; the picture commands their own.
+const std::vector<const Command*>& Commands() {
+  static const Command maze{"maze", {"--style", "--rooms", "--digits", "--draw", "--solution"}, kUsage, RunMaze};
+  static const Command select{
+      "select",
+      {"--style", "--rooms", "--seed", "--candidates", "--budget", "--threads", "--draw", "--solution"},
+      kUsage,
+      RunSelect};
+  static const Command layout{"layout", {"--style", "--area"}, kUsage, RunLayout};
+  static const std::vector<const Command*> commands = {&maze, &select, &layout, &RenderCommand(), &PlanCommand()};
+  return commands;
+}
+
+// The command that the words name, with its arguments read; throws BadArguments. prefix becomes the
+// start of the command's error messages.
+int Run(const std::vector<std::string>& words, std::string& prefix) {
+  if (words.empty()) throw BadArguments("missing command (maze, select, layout, render or plan); see --help");
+  const std::string& name = words[0];
+  if (name == "--help" || name == "-h") {
     std::cout << kUsage;
     return 0;
   }
-  if (options.command.empty()) Fail("missing command (maze, select, layout, render or plan); see --help");
-  if (options.command == "maze") return RunMaze(options);
-  if (options.command == "select") return RunSelect(options);
-  if (options.command == "layout") return RunLayout(options);
-  Fail("unknown command " + Quote(options.command) + " (use maze, select, layout, render or plan)");
+  for (const Command* command : Commands()) {
+    if (command->Name != name) continue;
+    prefix = "wendral-maze " + name;
+    const Arguments args(command->Name, std::vector<std::string>(words.begin() + 1, words.end()), command->Options);
+    if (args.HelpAsked()) {
+      std::cout << command->Usage;
+      return 0;
+    }
+    return command->Run(args);
+  }
+  if (!name.empty() && name[0] == '-') {
+    throw BadArguments("missing command (maze, select, layout, render or plan) before " + Quote(name) +
+                       "; see --help");
+  }
+  throw BadArguments("unknown command " + Quote(name) + " (use maze, select, layout, render or plan)");
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Every error is one line on standard error that starts with "wendral-maze COMMAND: " (just
+// "wendral-maze: " before a command is known). Exit status 2 for bad arguments, 1 for work that failed.
+int Main(const std::vector<std::string>& words) {
   // --version answers alone, before any other argument is read.
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) != "--version") continue;
-    if (argc != 2) {
+  for (const std::string& word : words) {
+    if (word != "--version") continue;
+    if (words.size() != 1) {
       std::cerr << "wendral-maze: --version takes no other arguments\n";
       return 2;
     }
     std::cout << "wendral-maze " << WENDRAL_VERSION << std::endl;
     return std::cout ? 0 : 1;
   }
+  std::string prefix = "wendral-maze";
+  int status = 0;
   try {
-    return Run(argc, argv);
-  } catch (const UsageError& error) {
-    std::cerr << "wendral-maze: " << error.message << '\n';
+    status = Run(words, prefix);
+  } catch (const BadArguments& error) {
+    std::cerr << prefix << ": " << error.what() << '\n';
     return 2;
   } catch (const std::exception& error) {
-    std::cerr << "wendral-maze: " << error.what() << '\n';
+    std::cerr << prefix << ": " << error.what() << '\n';
     return 1;
   }
+  // Output that did not reach its destination (a full disk, for one) is a failure, not success.
+  if (!std::cout.flush()) {
+    std::cerr << prefix << ": cannot write the output\n";
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace wendral::tool
+
+int main(int argc, char** argv) {
+  return wendral::tool::Main(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }

@@ -5,19 +5,18 @@
 // of 1 unit (their centres lie 1.5 units apart across and Sqrt3 apart down a room column). The page
 // itself is measured in millimetres.
 #include <QByteArray>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
-#include "picture_args.h"
 #include "pictures.h"
 
-namespace wendral {
+namespace wendral::tool {
 namespace {
-
-using pictures::BadInput;
 
 // The page: A4 is 210 x 297 mm and Letter 215.9 x 279.4 mm; this page fits on both.
 constexpr double kPageShort = 210.0;
@@ -32,7 +31,7 @@ constexpr double kLargestPitch = 20.0;  // mm per maze unit at most, so small ma
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 4096;
 
-const char kPlanUsage[] =
+constexpr std::string_view kPlanUsage =
     "usage: wendral-maze plan --style square|hex (--size WxH | --rooms CxR)\n"
     "                         (--seed TEXT [--candidates N] | --digits DDDDDDDD) [--solution] --svg FILE\n";
 
@@ -178,10 +177,12 @@ std::string Escape(const std::string& text) {
   return out;
 }
 
+// What to draw. A new option of plan adds a field here and reads it in ReadRequest.
 struct PlanRequest {
-  pictures::MazeChoice Choice;
+  MazeChoice Choice;
   MazeLayout Layout;
   bool Solution = false;
+  std::string Svg;
 };
 
 std::string PlanSvg(const PlanRequest& request, const Grid& grid, const SeedDigits& digits) {
@@ -215,7 +216,7 @@ std::string PlanSvg(const PlanRequest& request, const Grid& grid, const SeedDigi
   const std::string title = titleText.str();
   std::ostringstream remakeText;
   remakeText << "wendral-maze plan --style " << (square ? "square" : "hex") << " --rooms " << l.RoomColumns << 'x'
-             << l.RoomRows << " --digits " << pictures::DigitsText(digits) << (request.Solution ? " --solution" : "");
+             << l.RoomRows << " --digits " << DigitsText(digits) << (request.Solution ? " --solution" : "");
   const std::string remake = remakeText.str();
 
   std::ostringstream svg;
@@ -269,73 +270,42 @@ std::string PlanSvg(const PlanRequest& request, const Grid& grid, const SeedDigi
   return svg.str();
 }
 
-MazeLayout ParseRooms(RoomStyle style, const std::string& text) {
-  const auto x = text.find('x');
-  const auto number = [](const std::string& t) -> long long {
-    if (t.empty() || t.size() > 6 || t.find_first_not_of("0123456789") != std::string::npos) return -1;
-    return std::stoll(t);
-  };
-  const long long columns = x == std::string::npos ? -1 : number(text.substr(0, x));
-  const long long rows = x == std::string::npos ? -1 : number(text.substr(x + 1));
-  if (columns < 0 || rows < 0) throw BadInput("--rooms must look like CxR, not " + pictures::Quote(text));
-  switch (CheckRoomCounts(style, columns, rows)) {
-    case LayoutCheck::Ok: break;
-    case LayoutCheck::TooFewColumns:
-      throw BadInput(style == RoomStyle::Square ? "square mazes need at least 2 room columns"
-                                                : "hexagonal mazes need at least 3 room columns");
-    case LayoutCheck::TooFewRows: throw BadInput("mazes need at least 2 room rows");
-    case LayoutCheck::EvenHexColumns: throw BadInput("hexagonal mazes need an odd number of room columns");
-    case LayoutCheck::TooManyRooms:
-      throw BadInput(style == RoomStyle::Square ? "too many rooms: a square maze has at most 10922"
-                                                : "too many rooms: a hexagonal maze has at most 8191");
-  }
-  return LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
-}
-
-int Plan(int argc, char** argv) {
-  const pictures::Arguments args(argc, argv, {"--style", "--size", "--rooms", "--seed", "--digits", "--candidates", "--svg"},
-                                 {"--solution"});
+PlanRequest ReadRequest(const Arguments& args) {
   PlanRequest request;
-  request.Choice = pictures::ParseMazeChoice(args);
+  request.Choice = ReadMazeChoice(args);
   const auto size = args.Value("--size");
   const auto rooms = args.Value("--rooms");
-  if (size && rooms) throw BadInput("give --size or --rooms, not both");
-  if (!size && !rooms) throw BadInput("missing --size or --rooms");
+  if (size && rooms) throw BadArguments("give --size or --rooms, not both");
+  if (!size && !rooms) throw BadArguments("missing --size or --rooms");
   if (size) {
-    const auto [w, h] = pictures::ParseSize(*size, kMinSide, kMaxSide);
-    request.Layout = pictures::LayoutForDrawingArea(request.Choice.Style, w, h);
+    const auto [w, h] = ReadSize(*size, kMinSide, kMaxSide);
+    request.Layout = LayoutForDrawingArea(request.Choice.Style, w, h);
   } else {
-    request.Layout = ParseRooms(request.Choice.Style, *rooms);
+    request.Layout = ReadRooms(request.Choice.Style, *rooms);
   }
   request.Solution = args.Has("--solution");
-  const std::string& path = args.Required("--svg");
-  pictures::CheckWritable(path);
+  request.Svg = args.Required("--svg");
+  CheckWritable(request.Svg);
+  return request;
+}
 
-  const MazeLayout& l = request.Layout;
+int Plan(const Arguments& args) {
+  const PlanRequest request = ReadRequest(args);
   Maze maze;
-  maze.LayOut(l);
-  const SeedDigits digits = pictures::FillMaze(request.Choice, maze);
+  maze.LayOut(request.Layout);
+  const SeedDigits digits = FillMaze(request.Choice, maze);
   const std::string svg = PlanSvg(request, maze.Grid, digits);
-  pictures::WriteWhole(path, QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+  WriteWhole(request.Svg, QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
   return 0;
 }
 
 }  // namespace
 
-int RunPlan(int argc, char** argv) {
-  try {
-    if (argc == 1 && (std::string(argv[0]) == "--help" || std::string(argv[0]) == "-h")) {
-      std::cout << kPlanUsage;
-      return 0;
-    }
-    return Plan(argc, argv);
-  } catch (const BadInput& error) {
-    std::cerr << "wendral-maze plan: " << error.what() << '\n';
-    return 2;
-  } catch (const std::exception& error) {
-    std::cerr << "wendral-maze plan: " << error.what() << '\n';
-    return 1;
-  }
+const Command& PlanCommand() {
+  static const Command command{
+      "plan", {"--style", "--size", "--rooms", "--seed", "--digits", "--candidates", "--solution", "--svg"},
+      kPlanUsage, Plan};
+  return command;
 }
 
-}  // namespace wendral
+}  // namespace wendral::tool

@@ -2,47 +2,51 @@
 // window whose client area is exactly the drawing area (no tilt bar, no status line), saved as PNG.
 #include <QBuffer>
 #include <QImage>
-#include <cstdio>
-#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <tuple>
 
+#include "pictures.h"
 #include "platform/offscreen_window.h"
+#include "platform/qt/image_surface.h"
 #include "play/walk.h"
 #include "view/room_style_driver.h"
-#include "picture_args.h"
-#include "pictures.h"
-#include "platform/qt/image_surface.h"
 
-namespace wendral {
+namespace wendral::tool {
 namespace {
-
-using pictures::BadInput;
 
 // Sides of the drawing area in pixels: below the minimum the smallest mazes shrink to a few pixels a
 // room; the maximum keeps the picture within 64 MB.
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 4096;
 
-const char kRenderUsage[] =
+constexpr std::string_view kRenderUsage =
     "usage: wendral-maze render --style square|hex --size WxH (--seed TEXT [--candidates N] | --digits DDDDDDDD)\n"
     "                           [--tilt DEGREES] [--solution] --png FILE\n";
 
+// What to paint. A new option of render adds a field here and reads it in ReadRequest.
 struct RenderRequest {
-  pictures::MazeChoice Choice;
+  MazeChoice Choice;
   int Width = 0;
   int Height = 0;
   int Tilt = 45;
   bool Solution = false;
+  std::string Png;
 };
 
-int ParseTilt(const std::string& text) {
-  int value = -1;
-  if (!text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string::npos) {
-    value = std::stoi(text);
+RenderRequest ReadRequest(const Arguments& args) {
+  RenderRequest request;
+  request.Choice = ReadMazeChoice(args);
+  std::tie(request.Width, request.Height) = ReadSize(args.Required("--size"), kMinSide, kMaxSide);
+  if (const auto tilt = args.Value("--tilt")) {
+    request.Tilt = static_cast<int>(
+        ReadCount("--tilt", *tilt, WindowDesign::kScrollMin, WindowDesign::kScrollMax, "degrees"));
   }
-  if (value < WindowDesign::kScrollMin || value > WindowDesign::kScrollMax) {
-    throw BadInput("--tilt must be a whole number of degrees from 30 to 60, not " + pictures::Quote(text));
-  }
-  return value;
+  request.Solution = args.Has("--solution");
+  request.Png = args.Required("--png");
+  CheckWritable(request.Png);
+  return request;
 }
 
 // The picture as the game's window of that drawing area shows it after a new maze (start room on the
@@ -53,12 +57,12 @@ QImage RenderPicture(const RenderRequest& request) {
   image.fill(Qt::white);
   ImageSurface surface(image);
   OffscreenWindow window(request.Width, request.Height, surface);
-  const pictures::MazeChoice& choice = request.Choice;
+  const MazeChoice& choice = request.Choice;
   const std::unique_ptr<RoomStyleDriver> driver = MakeDriver(choice.Style);
 
   Maze maze;
-  maze.LayOut(pictures::LayoutForDrawingArea(choice.Style, request.Width, request.Height));
-  pictures::FillMaze(choice, maze);
+  maze.LayOut(LayoutForDrawingArea(choice.Style, request.Width, request.Height));
+  FillMaze(choice, maze);
   Walk walk;
   ResetWalk(walk, maze, choice.Style);
 
@@ -80,42 +84,24 @@ QImage RenderPicture(const RenderRequest& request) {
   return image;
 }
 
-int Render(int argc, char** argv) {
-  const pictures::Arguments args(argc, argv, {"--style", "--size", "--seed", "--digits", "--candidates", "--tilt", "--png"},
-                                 {"--solution"});
-  RenderRequest request;
-  request.Choice = pictures::ParseMazeChoice(args);
-  std::tie(request.Width, request.Height) = pictures::ParseSize(args.Required("--size"), kMinSide, kMaxSide);
-  if (const auto tilt = args.Value("--tilt")) request.Tilt = ParseTilt(*tilt);
-  request.Solution = args.Has("--solution");
-  const std::string& png = args.Required("--png");
-  pictures::CheckWritable(png);
-
+int Render(const Arguments& args) {
+  const RenderRequest request = ReadRequest(args);
   const QImage image = RenderPicture(request);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) throw std::runtime_error("the picture could not be encoded as PNG");
-  pictures::WriteWhole(png, bytes);
+  WriteWhole(request.Png, bytes);
   return 0;
 }
 
 }  // namespace
 
-int RunRender(int argc, char** argv) {
-  try {
-    if (argc == 1 && (std::string(argv[0]) == "--help" || std::string(argv[0]) == "-h")) {
-      std::cout << kRenderUsage;
-      return 0;
-    }
-    return Render(argc, argv);
-  } catch (const BadInput& error) {
-    std::cerr << "wendral-maze render: " << error.what() << '\n';
-    return 2;
-  } catch (const std::exception& error) {
-    std::cerr << "wendral-maze render: " << error.what() << '\n';
-    return 1;
-  }
+const Command& RenderCommand() {
+  static const Command command{
+      "render", {"--style", "--size", "--seed", "--digits", "--candidates", "--tilt", "--solution", "--png"},
+      kRenderUsage, Render};
+  return command;
 }
 
-}  // namespace wendral
+}  // namespace wendral::tool

@@ -1,0 +1,56 @@
+// The maze choice, drawing-area layout and whole-file output of the picture commands.
+#include "pictures.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+#include <stdexcept>
+
+#include "maze/area_layout.h"
+#include "platform/clock.h"
+
+namespace wendral::tool {
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+}  // namespace
+
+MazeLayout LayoutForDrawingArea(RoomStyle style, int width, int height) {
+  const double w = width * kTwipsPerPixel;
+  const double h = height * kTwipsPerPixel;
+  if (style == RoomStyle::Hex) return HexLayoutForArea(w, h);
+  const RoomCounts rooms = SquareRoomsWithinLimits(w, h);
+  return SquareLayout(static_cast<std::int16_t>(rooms.RoomColumns), static_cast<std::int16_t>(rooms.RoomRows));
+}
+
+SeedDigits FillMaze(const MazeChoice& choice, Maze& maze) {
+  if (choice.Digits) {
+    MeasureCandidate(choice.Style, *choice.Digits, maze);
+    return *choice.Digits;
+  }
+  SearchLimit limit;  // the game's time budget unless a count is given
+  limit.CandidateCount = choice.Candidates;
+  limit.Clock = ReadClock;
+  return SearchMaze(choice.Style, choice.Seed, maze, limit).BestDigits;
+}
+
+void CheckWritable(const std::string& path) {
+  const QString name = QString::fromStdString(path);
+  if (path.empty()) throw BadArguments("the output file name is empty");
+  if (QFileInfo(name).isDir()) throw BadArguments("cannot write " + Quote(path) + ": it is a directory");
+  QSaveFile file(name);
+  if (!file.open(QIODevice::WriteOnly)) {
+    throw BadArguments("cannot write " + Quote(path) + ": " + file.errorString().toStdString());
+  }
+  file.cancelWriting();
+}
+
+void WriteWhole(const std::string& path, const QByteArray& bytes) {
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    throw std::runtime_error("cannot write " + Quote(path) + ": " + file.errorString().toStdString());
+  }
+}
+
+}  // namespace wendral::tool
