@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "pictures/tool_run.h"
 
@@ -54,6 +55,8 @@ TEST(PictureBadInput, OneLineExitTwoAndNoFileLeft) {
        "--candidates must be"},
       {with(render, {"--png", "NODIR"}), "cannot write"},
       {with(render, {"--png", "DIR"}), "is a directory"},
+      {with(render, {"--png", "FIFO"}), "not a plain file"},
+      {with(plan, {"--svg", "FIFO"}), "not a plain file"},
       {with(plan, {"--svg", "NODIR"}), "cannot write"},
       {with(plan, {}), "missing --svg"},
       {with(plan, {"--size", "200x150", "--svg", "OUT"}), "not both"},
@@ -79,6 +82,10 @@ TEST(PictureBadInput, OneLineExitTwoAndNoFileLeft) {
         args.push_back((dir.path() + "/no such folder/picture.out").toStdString());
       } else if (a == "DIR") {
         args.push_back(dir.path().toStdString());
+      } else if (a == "FIFO") {  // a named pipe: not to be replaced by a plain file
+        const std::string fifo = (dir.path() + "/pipe").toStdString();
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        args.push_back(fifo);
       } else {
         args.push_back(a);
       }

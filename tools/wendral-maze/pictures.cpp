@@ -38,7 +38,11 @@ SeedDigits FillMaze(const MazeChoice& choice, Maze& maze) {
 void CheckWritable(const std::string& path) {
   const QString name = QString::fromStdString(path);
   if (path.empty()) throw BadArguments("the output file name is empty");
-  if (QFileInfo(name).isDir()) throw BadArguments("cannot write " + Quote(path) + ": it is a directory");
+  const QFileInfo info(name);
+  if (info.isDir()) throw BadArguments("cannot write " + Quote(path) + ": it is a directory");
+  // The picture replaces the file whole (a new file renamed over it): a device or a pipe would be
+  // replaced by a plain file, so only plain files are written over.
+  if (info.exists() && !info.isFile()) throw BadArguments("cannot write " + Quote(path) + ": it is not a plain file");
   QSaveFile file(name);
   if (!file.open(QIODevice::WriteOnly)) {
     throw BadArguments("cannot write " + Quote(path) + ": " + file.errorString().toStdString());
