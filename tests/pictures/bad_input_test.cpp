@@ -2,6 +2,8 @@
 // behind (neither the output nor a temporary one), an existing output file untouched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -99,7 +101,8 @@ TEST(PictureBadInput, OneLineExitTwoAndNoFileLeft) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     EXPECT_EQ(run.err.rfind("wendral-maze " + c.args[0] + ": ", 0), 0u) << run.err;
-    EXPECT_TRUE(FilesIn(dir.path()).isEmpty()) << FilesIn(dir.path()).join(' ').toStdString();
+    const QStringList before = std::count(c.args.begin(), c.args.end(), "FIFO") ? QStringList{"pipe"} : QStringList{};
+    EXPECT_EQ(FilesIn(dir.path()), before) << "nothing written";
   }
 }
 
