@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "maze/maze.h"
+#include "maze/square_draws.h"
 #include "platform/clock.h"
 
 namespace {
@@ -48,6 +49,28 @@ void BM_HexCandidate(benchmark::State& state) {
   Candidate(state, RoomStyle::Hex, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_HexCandidate)->Args({9, 5})->Args({25, 12})->Args({51, 24})->ComputeStatistics("min", Least);
+
+// The square generator's order draws alone, on each path this processor supports (0 plain, 1 SSSE3),
+// for the 3397 rooms of 79 x 43.
+void BM_SquareOrderDraws(benchmark::State& state) {
+  const auto path = static_cast<wendral::detail::DrawPath>(state.range(0));
+  if (!wendral::detail::DrawPathSupported(path)) {
+    state.SkipWithError("path not supported here");
+    return;
+  }
+  constexpr int kRooms = 3397;
+  std::vector<wendral::Byte> orders(kRooms + wendral::detail::kSquareOrderSlack);
+  int newest[8] = {3, 14, 15, 9, 26, 5, 8, 27};
+  for (auto _ : state) {
+    wendral::detail::DrawSquareOrders(path, newest, orders.data(), 0, kRooms);
+    benchmark::DoNotOptimize(orders.data());
+    newest[0] = orders[kRooms - 1];
+  }
+  state.counters["ns_per_room"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kRooms * 1e-9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SquareOrderDraws)->Arg(0)->Arg(1);
 
 // The clock as the search reads it after every candidate.
 void BM_ReadClock(benchmark::State& state) {
