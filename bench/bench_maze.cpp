@@ -96,6 +96,9 @@ void Search(benchmark::State& state, RoomStyle style) {
     candidates += static_cast<double>(result.Candidates);
   }
   state.counters["candidates"] = candidates / static_cast<double>(state.iterations());
+  // Per second of processor time of the whole process: equal at 1 and at all threads when sharing
+  // the work costs nothing; the wall-clock gain is then the number of cores the search really got.
+  state.counters["candidates_per_cpu_second"] = benchmark::Counter(candidates, benchmark::Counter::kIsRate);
 }
 
 void BM_SquareSearch(benchmark::State& state) { Search(state, RoomStyle::Square); }
@@ -105,6 +108,7 @@ BENCHMARK(BM_SquareSearch)
     ->ArgsProduct({{79}, {43}, {1, 0}})
     ->ArgNames({"columns", "rows", "threads"})
     ->Iterations(4)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 void BM_HexSearch(benchmark::State& state) { Search(state, RoomStyle::Hex); }
@@ -114,6 +118,7 @@ BENCHMARK(BM_HexSearch)
     ->ArgsProduct({{51}, {24}, {1, 0}})
     ->ArgNames({"columns", "rows", "threads"})
     ->Iterations(4)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
