@@ -45,6 +45,18 @@ void BM_SquareCandidate(benchmark::State& state) {
 }
 BENCHMARK(BM_SquareCandidate)->Args({15, 10})->Args({40, 22})->Args({79, 43})->ComputeStatistics("min", Least);
 
+// The same on the plain draw path, for comparing the paths in one run.
+void BM_SquareCandidatePlainDraws(benchmark::State& state) {
+  wendral::detail::UseDrawPath(wendral::detail::DrawPath::Plain);
+  Candidate(state, RoomStyle::Square, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  wendral::detail::UseDrawPath(wendral::detail::FastestDrawPath());
+}
+BENCHMARK(BM_SquareCandidatePlainDraws)
+    ->Args({15, 10})
+    ->Args({40, 22})
+    ->Args({79, 43})
+    ->ComputeStatistics("min", Least);
+
 void BM_HexCandidate(benchmark::State& state) {
   Candidate(state, RoomStyle::Hex, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }

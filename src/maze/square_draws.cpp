@@ -9,6 +9,7 @@
 #include "maze/square_draws.h"
 
 #include <array>
+#include <atomic>
 
 #include "maze/draw_generator.h"
 
@@ -155,6 +156,19 @@ bool DrawPathSupported(DrawPath path) {
 DrawPath FastestDrawPath() {
   static const DrawPath fastest = DrawPathSupported(DrawPath::Ssse3) ? DrawPath::Ssse3 : DrawPath::Plain;
   return fastest;
+}
+
+namespace {
+std::atomic<int> activePath{-1};
+}  // namespace
+
+DrawPath ActiveDrawPath() {
+  const int chosen = activePath.load(std::memory_order_relaxed);
+  return chosen < 0 ? FastestDrawPath() : static_cast<DrawPath>(chosen);
+}
+
+void UseDrawPath(DrawPath path) {
+  if (DrawPathSupported(path)) activePath.store(static_cast<int>(path), std::memory_order_relaxed);
 }
 
 void DrawSquareOrders(DrawPath path, const int (&newest)[8], Byte* orders, int k, int count) {

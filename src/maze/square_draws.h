@@ -18,6 +18,11 @@ bool DrawPathSupported(DrawPath path);
 // The fastest supported path, chosen once.
 DrawPath FastestDrawPath();
 
+// The path that the square generator uses: FastestDrawPath() unless UseDrawPath chose another, which
+// tests and benchmarks do to run every path. An unsupported path is ignored.
+DrawPath ActiveDrawPath();
+void UseDrawPath(DrawPath path);
+
 // Entries that DrawSquareOrders may write past `count`.
 inline constexpr int kSquareOrderSlack = 32;
 

@@ -70,7 +70,7 @@ void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits) {
   orders[k] = static_cast<Byte>(first[7]);
   k += first[7] < kSquareOrders;
   // After eight draws the generator's eight values are those draws.
-  detail::DrawSquareOrders(detail::FastestDrawPath(), first, orders, k, roomCount);
+  detail::DrawSquareOrders(detail::ActiveDrawPath(), first, orders, k, roomCount);
 
   Byte* start = origin + row * stride + column;
   *start = kCellOpen;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "maze/maze.h"
 #include "maze/square_draws.h"
+#include "reference_maze.h"
 
 namespace wendral {
 namespace {
@@ -65,6 +67,33 @@ TEST(DrawPaths, WritingStartsAtTheGivenPosition) {
     EXPECT_EQ(orders[1], 6);
     EXPECT_EQ(std::vector<Byte>(orders.begin() + 2, orders.begin() + 42), expected);
   }
+}
+
+TEST(DrawPaths, WholeMazesAreTheSameOnEveryPath) {
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> digit(0, 9);
+  for (DrawPath path : {DrawPath::Plain, DrawPath::Ssse3}) {
+    if (!detail::DrawPathSupported(path)) continue;
+    detail::UseDrawPath(path);
+    ASSERT_EQ(detail::ActiveDrawPath(), path);
+    for (auto [columns, rows] : {std::pair{2, 2}, {4, 3}, {15, 10}, {40, 22}}) {
+      Maze maze;
+      maze.LayOut(SquareLayout(static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows)));
+      for (int n = 0; n < 20; ++n) {
+        SeedDigits digits;
+        for (Byte& d : digits) d = static_cast<Byte>(digit(rng));
+        const PathMeasures m = MeasureCandidate(RoomStyle::Square, digits, maze);
+        reference::Maze ref = reference::GenerateSquare(columns, rows, digits);
+        reference::EvaluateSquare(ref);
+        ASSERT_EQ(m.PathLength, ref.pathLength);
+        ASSERT_EQ(m.PathTouches, ref.pathTouches);
+        for (int r = 0; r <= ref.lastRow; ++r) {
+          for (int c = 0; c <= ref.lastCol; ++c) ASSERT_EQ(maze.Grid[r][c], ref.cells[r][c]) << r << "," << c;
+        }
+      }
+    }
+  }
+  detail::UseDrawPath(detail::FastestDrawPath());
 }
 
 }  // namespace
