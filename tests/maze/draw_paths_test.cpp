@@ -1,4 +1,4 @@
-// The square generator's order draws on every path this processor supports, against the design's
+// The square generator's order draws on every path this processor supports, against NextDraw, the
 // one-draw-at-a-time generator.
 #include <gtest/gtest.h>
 
