@@ -22,11 +22,12 @@ int FirstBestTouches(RoomStyle style, int roomCount) {
 
 namespace {
 
+// The search's clock: the one given, else seconds since the search began on a steady clock (counted
+// from the start so that single precision keeps its resolution).
 std::function<float()> ClockOf(const SearchLimit& limit) {
   if (limit.Clock) return limit.Clock;
-  return [] {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return std::chrono::duration<float>(now).count();
+  return [start = std::chrono::steady_clock::now()] {
+    return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
   };
 }
 
