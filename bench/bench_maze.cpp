@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "maze/maze.h"
+#include "maze/square_draws.h"
 #include "platform/clock.h"
 
 namespace {
@@ -44,10 +45,44 @@ void BM_SquareCandidate(benchmark::State& state) {
 }
 BENCHMARK(BM_SquareCandidate)->Args({15, 10})->Args({40, 22})->Args({79, 43})->ComputeStatistics("min", Least);
 
+// The same on the plain draw path, for comparing the paths in one run.
+void BM_SquareCandidatePlainDraws(benchmark::State& state) {
+  wendral::detail::UseDrawPath(wendral::detail::DrawPath::Plain);
+  Candidate(state, RoomStyle::Square, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  wendral::detail::UseDrawPath(wendral::detail::FastestDrawPath());
+}
+BENCHMARK(BM_SquareCandidatePlainDraws)
+    ->Args({15, 10})
+    ->Args({40, 22})
+    ->Args({79, 43})
+    ->ComputeStatistics("min", Least);
+
 void BM_HexCandidate(benchmark::State& state) {
   Candidate(state, RoomStyle::Hex, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_HexCandidate)->Args({9, 5})->Args({25, 12})->Args({51, 24})->ComputeStatistics("min", Least);
+
+// The square generator's order draws alone, on each path this processor supports (0 plain, 1 SSSE3),
+// for the 3397 rooms of 79 x 43.
+void BM_SquareOrderDraws(benchmark::State& state) {
+  const auto path = static_cast<wendral::detail::DrawPath>(state.range(0));
+  if (!wendral::detail::DrawPathSupported(path)) {
+    state.SkipWithError("path not supported here");
+    return;
+  }
+  constexpr int kRooms = 3397;
+  std::vector<wendral::Byte> orders(kRooms + wendral::detail::kSquareOrderSlack);
+  int newest[8] = {3, 14, 15, 9, 26, 5, 8, 27};
+  for (auto _ : state) {
+    wendral::detail::DrawSquareOrders(path, newest, orders.data(), 0, kRooms);
+    benchmark::DoNotOptimize(orders.data());
+    newest[0] = orders[kRooms - 1];
+  }
+  state.counters["ns_per_room"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kRooms * 1e-9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SquareOrderDraws)->Arg(0)->Arg(1);
 
 // The clock as the search reads it after every candidate.
 void BM_ReadClock(benchmark::State& state) {
@@ -73,6 +108,9 @@ void Search(benchmark::State& state, RoomStyle style) {
     candidates += static_cast<double>(result.Candidates);
   }
   state.counters["candidates"] = candidates / static_cast<double>(state.iterations());
+  // Per second of processor time of the whole process: equal at 1 and at all threads when sharing
+  // the work costs nothing; the wall-clock gain is then the number of cores the search really got.
+  state.counters["candidates_per_cpu_second"] = benchmark::Counter(candidates, benchmark::Counter::kIsRate);
 }
 
 void BM_SquareSearch(benchmark::State& state) { Search(state, RoomStyle::Square); }
@@ -82,6 +120,7 @@ BENCHMARK(BM_SquareSearch)
     ->ArgsProduct({{79}, {43}, {1, 0}})
     ->ArgNames({"columns", "rows", "threads"})
     ->Iterations(4)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 void BM_HexSearch(benchmark::State& state) { Search(state, RoomStyle::Hex); }
@@ -91,6 +130,7 @@ BENCHMARK(BM_HexSearch)
     ->ArgsProduct({{51}, {24}, {1, 0}})
     ->ArgNames({"columns", "rows", "threads"})
     ->Iterations(4)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

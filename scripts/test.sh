@@ -21,3 +21,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 (cd build-sanitize && ctest --output-on-failure -j"$jobs")
+scripts/test-tsan.sh

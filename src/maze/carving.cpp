@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "maze/maze.h"
+#include "maze/square_draws.h"
 
 namespace wendral::detail {
 
@@ -18,7 +19,7 @@ void FitMaze(Maze& maze) {
 void PrepareWorkspace(CarveWorkspace& ws, int roomCount) {
   const std::size_t rooms = static_cast<std::size_t>(roomCount) + 1;
   if (ws.roomStack.size() < rooms) ws.roomStack.resize(rooms);
-  if (ws.orders.size() < rooms + 4) ws.orders.resize(rooms + 4);
+  if (ws.orders.size() < rooms + kSquareOrderSlack) ws.orders.resize(rooms + kSquareOrderSlack);
   if (ws.pathRooms.size() < rooms) ws.pathRooms.resize(rooms);
   if (ws.firstChain.size() < rooms) ws.firstChain.resize(rooms);
   if (ws.secondChain.size() < rooms) ws.secondChain.resize(rooms);

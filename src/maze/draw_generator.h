@@ -108,6 +108,18 @@ struct BlockDraw {
         x7(digits[7] + 1),
         sum(x0 + x1 + x2 + x3 + x4 + x5 + x6 + x7) {}
 
+  // The generator whose eight newest values are newest[0..7], oldest first.
+  explicit BlockDraw(const int (&newest)[8])
+      : x0(newest[0]),
+        x1(newest[1]),
+        x2(newest[2]),
+        x3(newest[3]),
+        x4(newest[4]),
+        x5(newest[5]),
+        x6(newest[6]),
+        x7(newest[7]),
+        sum(x0 + x1 + x2 + x3 + x4 + x5 + x6 + x7) {}
+
   template <class Remainders>
   void Next4(int out[4], const Remainders& remainders) {
     const int twice = 2 * sum - x0;

@@ -2,6 +2,7 @@
 #include "maze/search_pool.h"
 
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -31,11 +32,21 @@ class SearchPool {
       openSlots_ = helpers;
     }
     if (helpers > 0) wake_.notify_all();
-    job(callerMaze);
-    std::unique_lock<std::mutex> lock(mutex_);
-    openSlots_ = 0;
-    idle_.wait(lock, [this] { return running_ == 0; });
-    job_ = nullptr;
+    // The helpers use the caller's job until they return, so the caller waits for them even when its
+    // own run ends by an exception (out of memory, say).
+    std::exception_ptr failure;
+    try {
+      job(callerMaze);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      openSlots_ = 0;
+      idle_.wait(lock, [this] { return running_ == 0; });
+      job_ = nullptr;
+    }
+    if (failure) std::rethrow_exception(failure);
   }
 
  private:

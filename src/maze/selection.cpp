@@ -22,11 +22,12 @@ int FirstBestTouches(RoomStyle style, int roomCount) {
 
 namespace {
 
+// The search's clock: the one given, else seconds since the search began on a steady clock (counted
+// from the start so that single precision keeps its resolution).
 std::function<float()> ClockOf(const SearchLimit& limit) {
   if (limit.Clock) return limit.Clock;
-  return [] {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return std::chrono::duration<float>(now).count();
+  return [start = std::chrono::steady_clock::now()] {
+    return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
   };
 }
 
@@ -118,16 +119,21 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
     if (!(scratch.Layout == layout)) scratch.LayOut(layout);
     Best mine{firstBestTouches, 0, -1};
     long long done = 0;
-    while (!stop.load(std::memory_order_relaxed)) {
-      const long long first = firstShared + nextChunk.fetch_add(1, std::memory_order_relaxed) * chunk;
-      long long end = first + chunk;
-      if (counted) {
-        if (first >= limit.CandidateCount) break;
-        if (end > limit.CandidateCount) end = limit.CandidateCount;
+    try {
+      while (!stop.load(std::memory_order_relaxed)) {
+        const long long first = firstShared + nextChunk.fetch_add(1, std::memory_order_relaxed) * chunk;
+        long long end = first + chunk;
+        if (counted) {
+          if (first >= limit.CandidateCount) break;
+          if (end > limit.CandidateCount) end = limit.CandidateCount;
+        }
+        measure(scratch, first, end, mine);
+        done += end - first;
+        if (isCaller && !counted && timeIsUp()) stop.store(true, std::memory_order_relaxed);
       }
-      measure(scratch, first, end, mine);
-      done += end - first;
-      if (isCaller && !counted && timeIsUp()) stop.store(true, std::memory_order_relaxed);
+    } catch (...) {
+      stop.store(true, std::memory_order_relaxed);  // the others must not wait for a clock nobody reads
+      throw;
     }
     std::lock_guard<std::mutex> lock(resultMutex);
     measured += done;

@@ -7,6 +7,7 @@
 #include "maze/direction_tables.h"
 #include "maze/draw_generator.h"
 #include "maze/maze.h"
+#include "maze/square_draws.h"
 
 namespace wendral {
 namespace {
@@ -53,9 +54,8 @@ void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits) {
   Byte* storage = grid.Storage();
   Byte* origin = grid.Origin();
 
-  // The draws come four at a time: the first six choose the room where the carving begins, then one
-  // order for every room is drawn up front (the draws do not depend on the carving). Draws of 24..28
-  // are discarded: each draw is written and the write position moves on only for those below 24.
+  // The first six draws choose the room where the carving begins, then one order for every room is
+  // drawn up front (the draws do not depend on the carving); draws of 24..28 are discarded.
   static constexpr detail::RemainderTable<29, Byte> kRemainders;
   detail::BlockDraw<29> draw(candidateDigits);
   int first[8];
@@ -63,26 +63,20 @@ void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits) {
   draw.Next4(first + 4, kRemainders.value);
   const int column = 2 * (((first[0] * 29 + first[1]) * 29 + first[2]) % roomColumns) + 1;
   const int row = 2 * (((first[3] * 29 + first[4]) * 29 + first[5]) % roomRows) + 1;
-  std::int16_t* orders = ws.orders.data();
+  Byte* orders = ws.orders.data();
   int k = 0;
-  orders[k] = static_cast<std::int16_t>(first[6]);
+  orders[k] = static_cast<Byte>(first[6]);
   k += first[6] < kSquareOrders;
-  orders[k] = static_cast<std::int16_t>(first[7]);
+  orders[k] = static_cast<Byte>(first[7]);
   k += first[7] < kSquareOrders;
-  while (k < roomCount) {
-    int four[4];
-    draw.Next4(four, kRemainders.value);
-    for (int v : four) {
-      orders[k] = static_cast<std::int16_t>(v);
-      k += v < kSquareOrders;
-    }
-  }
+  // After eight draws the generator's eight values are those draws.
+  detail::DrawSquareOrders(detail::ActiveDrawPath(), first, orders, k, roomCount);
 
   Byte* start = origin + row * stride + column;
   *start = kCellOpen;
   Byte* startRoom = origin + stride + 1;
   Byte* lastRoom = origin + (gridLastRow - 1) * stride + gridLastCol - 1;
-  const std::int16_t* nextOrder = ws.orders.data();
+  const Byte* nextOrder = ws.orders.data();
   detail::CarveRooms<SquareStyle>(detail::CarveEnds{start, startRoom, lastRoom}, maze.PathStack.data(),
                                   detail::SquareOrderOffsets(ws, stride), [&nextOrder] { return *nextOrder++; }, ws);
 

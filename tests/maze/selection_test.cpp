@@ -2,6 +2,7 @@
 // budget, a first candidate that overruns the budget, and a clock that passes midnight.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -255,6 +256,28 @@ TEST(Selection, ClockPassingMidnightStopsEveryThread) {
   const SeedDigits expected = reference::Select(RoomStyle::Hex, " 86399.9", 9, 5, result.Candidates);
   EXPECT_EQ(result.BestDigits, expected);
   ExpectGridHolds(s.grid(), ReferenceMaze(RoomStyle::Hex, 9, 5, expected));
+}
+
+// The threads of this process, or -1 where the system does not list them.
+int ThreadsOfThisProcess() {
+  std::error_code error;
+  std::filesystem::directory_iterator tasks("/proc/self/task", error);
+  if (error) return -1;
+  int count = 0;
+  for (const auto& entry : tasks) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
+
+TEST(Selection, SearchThreadsLiveOnBetweenSearches) {
+  SearchSetup s(RoomStyle::Square, 6, 4);
+  s.Search(RoomStyle::Square, " 3600.5", Count(2000, 3));
+  const int before = ThreadsOfThisProcess();
+  if (before < 0) GTEST_SKIP() << "no thread list on this system";
+  for (int n = 0; n < 20; ++n) s.Search(RoomStyle::Square, " 3600.5", Count(2000, n % 2 == 0 ? 3 : 2));
+  EXPECT_EQ(ThreadsOfThisProcess(), before);
 }
 
 TEST(Selection, RealClockRunsForAboutTheBudget) {

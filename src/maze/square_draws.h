@@ -1,0 +1,34 @@
+// The square generator's order draws, made up front for every room: the draw generator continued
+// from its eight newest draws, keeping the draws below 24. A plain path, and on x86-64 processors
+// that have them, a path in 128-bit vector registers (SSSE3) chosen at run time; every path writes
+// exactly the same orders.
+#pragma once
+
+#include <cstdint>
+
+#include "maze/grid.h"
+
+namespace wendral::detail {
+
+enum class DrawPath { Plain, Ssse3 };
+
+// True if this processor can run the path.
+bool DrawPathSupported(DrawPath path);
+
+// The fastest supported path, chosen once.
+DrawPath FastestDrawPath();
+
+// The path that the square generator uses: FastestDrawPath() unless UseDrawPath chose another, which
+// tests and benchmarks do to run every path. An unsupported path is ignored.
+DrawPath ActiveDrawPath();
+void UseDrawPath(DrawPath path);
+
+// Entries that DrawSquareOrders may write past `count`.
+inline constexpr int kSquareOrderSlack = 32;
+
+// Continues the generator whose eight newest draws are newest[0..7] (oldest first) and writes its
+// draws below 24 to orders[k], orders[k + 1], ... until orders[count - 1] is written. Draws of 24..28
+// are skipped. orders must have room for count + kSquareOrderSlack entries. path must be supported.
+void DrawSquareOrders(DrawPath path, const int (&newest)[8], Byte* orders, int k, int count);
+
+}  // namespace wendral::detail
