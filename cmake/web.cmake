@@ -18,10 +18,12 @@ add_executable(wendral_web ${WENDRAL_WEB_GAME_SRC} ${WENDRAL_WEB_SRC})
 target_include_directories(wendral_web PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
 # Small before all: the whole page (HTML, JavaScript, WebAssembly) stays within 400 KB.
 target_compile_options(wendral_web PRIVATE -Os -fno-exceptions -fno-rtti)
-# The maze search is the one stretch of hard work: its sources are built for speed.
-set_source_files_properties(${WENDRAL_WEB_MAZE_SRC} PROPERTIES COMPILE_OPTIONS -O3)
+# The maze search is the one stretch of hard work: its sources are built for speed. They are written
+# for a program that has exceptions (the search hands a worker's failure back to its caller); the page
+# compiles them so, and a failure there ends the page as any other fault does.
+set_source_files_properties(${WENDRAL_WEB_MAZE_SRC} PROPERTIES COMPILE_OPTIONS "-O3;-fexceptions")
 target_link_options(wendral_web PRIVATE
-  -Os -fno-exceptions -fno-rtti
+  -Os -fno-rtti
   # The yield between stages and the wait for the page's events unwind to the browser and resume.
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc -sSUPPORT_LONGJMP=0

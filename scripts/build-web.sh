@@ -4,13 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if ! dpkg-query -W -f='${Status}' emscripten 2>/dev/null | grep -q "install ok installed"; then
-  echo "Installing: emscripten"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends emscripten
-fi
+scripts/setup.sh emscripten
 # Debian's Emscripten finds Debian's JavaScript modules only through NODE_PATH when another Node.js
 # comes first on the path, and runs best under Debian's own Python.
 export NODE_PATH=/usr/share/nodejs

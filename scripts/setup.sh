@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what building Wendral needs on Debian 12, if anything is missing.
+# Installs what building Wendral needs on Debian 12, if anything is missing; more Debian packages can
+# be named as arguments (the web page's scripts name theirs).
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
           appstream desktop-file-utils valgrind
-          debhelper dpkg-dev lintian man-db bash-completion clang-tidy)
+          debhelper dpkg-dev lintian man-db bash-completion clang-tidy "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
