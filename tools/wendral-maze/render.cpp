@@ -2,6 +2,7 @@
 // window whose client area is exactly the drawing area (no tilt bar, no status line), saved as PNG.
 #include <QBuffer>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -18,13 +19,13 @@ namespace {
 using pictures::BadInput;
 
 // Sides of the drawing area in pixels: below the minimum the smallest mazes shrink to a few pixels a
-// room; the maximum keeps the picture within 64 MB.
+// room; the maximum (also of the picture's sides in device pixels) keeps the picture within 64 MB.
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 4096;
 
 const char kRenderUsage[] =
     "usage: wendral-maze render --style square|hex --size WxH (--seed TEXT [--candidates N] | --digits DDDDDDDD)\n"
-    "                           [--tilt DEGREES] [--solution] --png FILE\n";
+    "                           [--tilt DEGREES] [--solution] [--scale 1|1.25|1.5|2|3] --png FILE\n";
 
 struct RenderRequest {
   pictures::MazeChoice Choice;
@@ -32,6 +33,7 @@ struct RenderRequest {
   int Height = 0;
   int Tilt = 45;
   bool Solution = false;
+  double Scale = 1;  // device pixels per pixel of the drawing area
 };
 
 int ParseTilt(const std::string& text) {
@@ -45,14 +47,27 @@ int ParseTilt(const std::string& text) {
   return value;
 }
 
+// The device pixel ratios of screens a picture can be made for, written as here.
+double ParseScale(const std::string& text) {
+  static const std::pair<const char*, double> kScales[] = {
+      {"1", 1.0}, {"1.25", 1.25}, {"1.5", 1.5}, {"2", 2.0}, {"3", 3.0}};
+  for (const auto& [name, scale] : kScales) {
+    if (text == name) return scale;
+  }
+  throw BadInput("--scale must be 1, 1.25, 1.5, 2 or 3, not " + pictures::Quote(text));
+}
+
 // The picture as the game's window of that drawing area shows it after a new maze (start room on the
 // trail), and after Solve when the solution is asked for: the same driver stages and finishing
-// drawings, on an offscreen window whose client area is exactly the drawing area.
+// drawings, on an offscreen window whose client area is exactly the drawing area. At a scale above 1
+// the picture is the one a screen of that device pixel ratio shows: the same maze, drawn in its
+// device pixels.
 QImage RenderPicture(const RenderRequest& request) {
-  QImage image(request.Width, request.Height, QImage::Format_RGB32);
+  QImage image(ToDevicePixels(request.Width, request.Scale), ToDevicePixels(request.Height, request.Scale),
+               QImage::Format_RGB32);
   image.fill(Qt::white);
   ImageSurface surface(image);
-  OffscreenWindow window(request.Width, request.Height, surface);
+  OffscreenWindow window(request.Width, request.Height, surface, request.Scale);
   const pictures::MazeChoice& choice = request.Choice;
   const std::unique_ptr<RoomStyleDriver> driver = MakeDriver(choice.Style);
 
@@ -67,7 +82,7 @@ QImage RenderPicture(const RenderRequest& request) {
   window.SetScaleUnit(ScaleUnit::Pixels);
   window.Cls();
   const DrawingArea area{window.ScaleWidth(), window.ScaleHeight(), window.ScrollWidth(), window.StatusHeight()};
-  const ViewGeometry view = driver->ComputeView(maze.Layout, request.Tilt, area);
+  const ViewGeometry view = driver->ComputeView(maze.Layout, request.Tilt, InDevicePixels(area, request.Scale));
   const Painter painter(window, shades, view);
   CycleStage stage = CycleStage::SetUpDone;
   while (PictureInProgress(stage)) {
@@ -81,13 +96,22 @@ QImage RenderPicture(const RenderRequest& request) {
 }
 
 int Render(int argc, char** argv) {
-  const pictures::Arguments args(argc, argv, {"--style", "--size", "--seed", "--digits", "--candidates", "--tilt", "--png"},
-                                 {"--solution"});
+  const pictures::Arguments args(
+      argc, argv, {"--style", "--size", "--seed", "--digits", "--candidates", "--tilt", "--scale", "--png"},
+      {"--solution"});
   RenderRequest request;
   request.Choice = pictures::ParseMazeChoice(args);
   std::tie(request.Width, request.Height) = pictures::ParseSize(args.Required("--size"), kMinSide, kMaxSide);
   if (const auto tilt = args.Value("--tilt")) request.Tilt = ParseTilt(*tilt);
   request.Solution = args.Has("--solution");
+  if (const auto scale = args.Value("--scale")) {
+    request.Scale = ParseScale(*scale);
+    // The picture's sides in device pixels are held to the same maximum as the drawing area's.
+    if (ToDevicePixels(std::max(request.Width, request.Height), request.Scale) > kMaxSide) {
+      throw BadInput("the picture is too large at --scale " + *scale + ": at most " + std::to_string(kMaxSide) +
+                     " device pixels a side");
+    }
+  }
   const std::string& png = args.Required("--png");
   pictures::CheckWritable(png);
 
