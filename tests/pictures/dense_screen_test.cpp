@@ -1,6 +1,7 @@
-// The game's real window on a screen of two device pixels per pixel (run with QT_SCALE_FACTOR=2): its
-// picture is drawn in device pixels, shown one to one, equals `wendral-maze render --scale 2` of the
-// same drawing area, and is finer than the picture of one device pixel per pixel blown up.
+// The game's real window on a screen of two device pixels per pixel (run with QT_SCALE_FACTOR=2, or
+// another of render's scales): its picture is drawn in device pixels, shown one to one, equals
+// `wendral-maze render --scale 2` of the same drawing area, and is finer than the picture of one
+// device pixel per pixel blown up.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -37,20 +38,23 @@ TEST(DenseScreen, TheWindowDrawsInDevicePixelsAsRenderScaleTwoDoes) {
       {"hex", 420, 300, 60, "31415926", true},
       {"square", 300, 380, 45, "27182818", false},  // taller than wide, the start of the trail
   };
+  // The screen's scale this program runs at: 2 unless QT_SCALE_FACTOR gives another of render's.
+  const std::string scale = qEnvironmentVariable("QT_SCALE_FACTOR", "2").toStdString();
   for (const PictureCase& c : cases) {
-    SCOPED_TRACE(testing::Describe(c));
+    SCOPED_TRACE(testing::Describe(c) + " at " + scale);
     const testing::WindowShot shown = testing::ShootWindow(c);
-    ASSERT_EQ(shown.ratio, 2.0) << "run with QT_SCALE_FACTOR=2";
-    ASSERT_EQ(shown.picture.size(), QSize(2 * c.width, 2 * c.height))
+    ASSERT_EQ(shown.ratio, std::stod(scale)) << "run with QT_SCALE_FACTOR=2";
+    ASSERT_EQ(shown.picture.size(), QSize(ToDevicePixels(c.width, shown.ratio), ToDevicePixels(c.height, shown.ratio)))
         << "the window did not reach its size or finish its picture";
     EXPECT_EQ(DifferentPixels(shown.onScreen, shown.picture), 0) << "shown one to one";
 
     std::vector<std::string> args = testing::RenderArgs(c);
     const QImage plain = RenderedPicture(dir.path(), args);
-    args.insert(args.end(), {"--scale", "2"});
+    args.insert(args.end(), {"--scale", scale});
     const QImage rendered = RenderedPicture(dir.path(), args);
     ASSERT_EQ(rendered.size(), shown.picture.size());
     EXPECT_EQ(DifferentPixels(rendered, shown.picture), 0);
+    if (scale != "2") continue;  // a blown-up picture is easy to tell at 2: aligned blocks of one colour
 
     // Not the plain picture blown up: edges step by single device pixels all over the picture.
     ASSERT_EQ(plain.size(), QSize(c.width, c.height));
