@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include "app/form.h"
 #include "pictures/window_picture.h"
 
 namespace wendral {
@@ -63,6 +64,33 @@ TEST(Render, ScaleGivesThePictureInDevicePixelsOfTheSameMaze) {
     const double plainShare = static_cast<double>(PaintedPixels(plain)) / (plain.width() * plain.height());
     EXPECT_NEAR(share, plainShare, 0.02);
   }
+}
+
+TEST(Render, AWindowMovedToADenserScreenDrawsTheSameMazeInItsDevicePixels) {
+  testing::TestApp();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const PictureCase c = {"hex", 333, 257, 40, "27182818", true};
+  testing::WholePixelWindow window;
+  frmWendral form(window);
+  ASSERT_TRUE(testing::ShowCase(window, form, c));
+  ASSERT_EQ(window.DevicePixelRatio(), 1.0);
+  const std::string seed = form.SeedText();
+  const MazeLayout layout = form.GetMaze().Layout;
+
+  window.MoveToScreenOfRatio(2);
+  ASSERT_TRUE(testing::WaitFor([&] {
+    return window.DevicePixelRatio() == 2.0 && form.RunState() == CycleStage::Idle && !form.DrawPending();
+  }));
+  EXPECT_EQ(form.SeedText(), seed) << "no resize, no new maze";
+  EXPECT_EQ(form.GetMaze().Layout.RoomColumns, layout.RoomColumns);
+  EXPECT_EQ(form.GetMaze().Layout.RoomRows, layout.RoomRows);
+  EXPECT_EQ(window.Picture().size(), QSize(2 * window.ClientWidthPixels(), 2 * window.ClientHeightPixels()));
+  std::vector<std::string> args = testing::RenderArgs(c);
+  args.insert(args.end(), {"--scale", "2"});
+  EXPECT_EQ(DifferentPixels(RenderedPicture(dir.path(), args), testing::DrawingAreaPicture(window, c)), 0)
+      << "the solution is drawn again with the picture";
+  window.close();
 }
 
 TEST(Render, SeedWithCandidatesDrawsTheSearchsChoice) {

@@ -22,14 +22,29 @@
 namespace wendral::testing {
 
 // The real window with a tilt bar and a status line of whole pixels, so that its drawing area (the
-// client area less both) is exactly a given number of pixels, as it is for the tool.
+// client area less both) is exactly a given number of pixels, as it is for the tool. It can also be
+// told that it moved to a screen of another device pixel ratio.
 class WholePixelWindow : public QtWindow {
  public:
-  WholePixelWindow(int barPx, int statusPx) {
-    SetScrollWidthTwips(static_cast<float>(barPx) * WindowDesign::kTwipsPerPixel);
-    SetStatusHeightTwips(static_cast<float>(statusPx) * WindowDesign::kTwipsPerPixel);
+  static constexpr int kBar = 17;
+  static constexpr int kStatus = 20;
+  WholePixelWindow() {
+    SetScrollWidthTwips(static_cast<float>(kBar) * WindowDesign::kTwipsPerPixel);
+    SetStatusHeightTwips(static_cast<float>(kStatus) * WindowDesign::kTwipsPerPixel);
     ControlsMoved();
   }
+  // From now on the client area is on a screen of this ratio, as far as the window can tell; the
+  // screen repaints it, as it does after such a move.
+  void MoveToScreenOfRatio(double ratio) {
+    screenRatio_ = ratio;
+    centralWidget()->update();
+  }
+
+ protected:
+  double ScreenRatio() const override { return screenRatio_ > 0 ? screenRatio_ : QtWindow::ScreenRatio(); }
+
+ private:
+  double screenRatio_ = 0;  // 0: the real screen's
 };
 
 inline SeedDigits DigitsOf(const std::string& text) {
@@ -70,6 +85,39 @@ inline std::vector<std::string> RenderArgs(const PictureCase& c) {
   return args;
 }
 
+// Shows the window at the case's drawing area, with the case's maze and tilt, and waits for its
+// picture, then asks for the solution if the case does; false if the window did not reach its size or
+// finish its picture.
+inline bool ShowCase(WholePixelWindow& window, frmWendral& form, const PictureCase& c) {
+  UseCandidate(form, DigitsOf(c.digits));
+  window.Attach(&form);
+  if (std::string(c.style) == "hex") window.MenuAction(Menu::Style, item::Hexagonal)->trigger();
+  auto* bar = window.findChild<QScrollBar*>();
+  if (bar == nullptr) return false;
+  bar->setValue(90 - c.tilt);
+  window.show();
+  const int clientW = c.width + WholePixelWindow::kBar;
+  const int clientH = c.height + WholePixelWindow::kStatus;
+  const auto sized = [&] { return window.ClientWidthPixels() == clientW && window.ClientHeightPixels() == clientH; };
+  for (int attempt = 0; attempt < 5 && !sized(); ++attempt) {
+    window.resize(window.width() + clientW - window.ClientWidthPixels(),
+                  window.height() + clientH - window.ClientHeightPixels());
+    WaitFor(sized, 2000);
+  }
+  if (!sized()) return false;
+  if (!WaitFor([&] { return form.RunState() == CycleStage::Idle && !form.DrawPending(); })) return false;
+  EXPECT_EQ(form.TiltDegrees(), c.tilt);
+  if (c.solution) window.MenuAction(Menu::Action, item::Solve)->trigger();
+  QApplication::processEvents();
+  return true;
+}
+
+// The window's picture of the case's drawing area, in device pixels.
+inline QImage DrawingAreaPicture(const QtWindow& window, const PictureCase& c) {
+  const double ratio = window.DevicePixelRatio();
+  return window.Picture().copy(0, 0, ToDevicePixels(c.width, ratio), ToDevicePixels(c.height, ratio));
+}
+
 // What the window showed of a case: its picture of the drawing area (in device pixels) after a new
 // maze, and after Solve if asked; and the screen's rendering of the same area, grabbed from the client
 // area as it is shown.
@@ -80,33 +128,12 @@ struct WindowShot {
 };
 
 inline WindowShot ShootWindow(const PictureCase& c) {
-  constexpr int kBar = 17;
-  constexpr int kStatus = 20;
-  WholePixelWindow window(kBar, kStatus);
+  WholePixelWindow window;
   frmWendral form(window);
-  UseCandidate(form, DigitsOf(c.digits));
-  window.Attach(&form);
-  if (std::string(c.style) == "hex") window.MenuAction(Menu::Style, item::Hexagonal)->trigger();
-  auto* bar = window.findChild<QScrollBar*>();
-  if (bar == nullptr) return {};
-  bar->setValue(90 - c.tilt);
-  window.show();
-  const int clientW = c.width + kBar;
-  const int clientH = c.height + kStatus;
-  const auto sized = [&] { return window.ClientWidthPixels() == clientW && window.ClientHeightPixels() == clientH; };
-  for (int attempt = 0; attempt < 5 && !sized(); ++attempt) {
-    window.resize(window.width() + clientW - window.ClientWidthPixels(),
-                  window.height() + clientH - window.ClientHeightPixels());
-    WaitFor(sized, 2000);
-  }
-  if (!sized()) return {};
-  if (!WaitFor([&] { return form.RunState() == CycleStage::Idle && !form.DrawPending(); })) return {};
-  EXPECT_EQ(form.TiltDegrees(), c.tilt);
-  if (c.solution) window.MenuAction(Menu::Action, item::Solve)->trigger();
-  QApplication::processEvents();
+  if (!ShowCase(window, form, c)) return {};
   WindowShot shot;
   shot.ratio = window.DevicePixelRatio();
-  shot.picture = window.Picture().copy(0, 0, ToDevicePixels(c.width, shot.ratio), ToDevicePixels(c.height, shot.ratio));
+  shot.picture = DrawingAreaPicture(window, c);
   shot.onScreen = window.centralWidget()->grab(QRect(0, 0, c.width, c.height)).toImage().convertToFormat(
       QImage::Format_RGB32);
   window.close();

@@ -240,9 +240,11 @@ void QtWindow::EndProgram() {
   QCoreApplication::quit();
 }
 
+double QtWindow::ScreenRatio() const { return client_->devicePixelRatio(); }
+
 void QtWindow::MakePicture(int width, int height) {
   surface_.End();
-  ratio_ = client_->devicePixelRatio();
+  ratio_ = ScreenRatio();
   QImage next(std::max(ToDevicePixels(width, ratio_), 1), std::max(ToDevicePixels(height, ratio_), 1),
               QImage::Format_RGB32);
   next.fill(Qt::white);
@@ -261,7 +263,7 @@ void QtWindow::ClientResized(int width, int height) {
 
 void QtWindow::RatioChanged() {
   ratioChangePending_ = false;
-  if (client_->devicePixelRatio() == ratio_) return;
+  if (ScreenRatio() == ratio_) return;
   MakePicture(ClientWidthPixels(), ClientHeightPixels());
   // The layout follows the client area in twips, which has not changed: the same maze, a new view.
   if (shown_ && Live() && !isMinimized()) Refresh();
@@ -269,7 +271,7 @@ void QtWindow::RatioChanged() {
 
 void QtWindow::PaintClient(QPainter& painter) {
   surface_.End();
-  if (client_->devicePixelRatio() != ratio_ && !ratioChangePending_) {
+  if (ScreenRatio() != ratio_ && !ratioChangePending_) {
     ratioChangePending_ = true;
     QMetaObject::invokeMethod(this, [this] { RatioChanged(); }, Qt::QueuedConnection);
   }

@@ -60,6 +60,8 @@ class QtWindow : public QMainWindow, public WindowBase {
   void PaintClient(QPainter& painter);
 
  protected:
+  // The device pixels per pixel of the screen the client area is on now.
+  virtual double ScreenRatio() const;
   void ControlsMoved() override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
