@@ -15,6 +15,14 @@ DrawingArea frmWendral::ReadDrawingArea() const {
   return DrawingArea{window_.ScaleWidth(), window_.ScaleHeight(), window_.ScrollWidth(), window_.StatusHeight()};
 }
 
+DrawingArea frmWendral::ReadDeviceArea() const {
+  const ScaleUnit unit = window_.GetScaleUnit();
+  window_.SetScaleUnit(ScaleUnit::Pixels);
+  const DrawingArea pixels = ReadDrawingArea();
+  window_.SetScaleUnit(unit);
+  return InDevicePixels(pixels, window_.DevicePixelRatio());
+}
+
 void frmWendral::Timer1_Timer() {
   window_.SetTimerArmed(false);
   RoomStyleDriver& driver = SelectedDriver();
@@ -60,7 +68,7 @@ void frmWendral::SetUpStage(RoomStyleDriver& driver) {
   if (viewDirty_) {
     window_.SetScaleUnit(ScaleUnit::Pixels);
     window_.Cls();
-    view_ = driver.ComputeView(maze_.Layout, tiltDegrees_, ReadDrawingArea());
+    view_ = driver.ComputeView(maze_.Layout, tiltDegrees_, ReadDeviceArea());
     viewDirty_ = false;
     AnnounceMaze();
   }
@@ -144,7 +152,7 @@ void frmWendral::PutMazeInPlace(Maze maze) {
   newMazeNeeded_ = false;
   ResetWalk(walk_, maze_, driver.Style());
   window_.SetScaleUnit(ScaleUnit::Pixels);
-  view_ = driver.ComputeView(maze_.Layout, tiltDegrees_, ReadDrawingArea());
+  view_ = driver.ComputeView(maze_.Layout, tiltDegrees_, ReadDeviceArea());
   viewDirty_ = false;
   runState_ = CycleStage::Idle;
   drawPending_ = false;

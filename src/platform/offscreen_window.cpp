@@ -3,7 +3,8 @@
 
 namespace wendral {
 
-OffscreenWindow::OffscreenWindow(int widthPx, int heightPx, Surface& surface) {
+OffscreenWindow::OffscreenWindow(int widthPx, int heightPx, Surface& surface, double devicePixelRatio)
+    : ratio_(devicePixelRatio > 0 ? devicePixelRatio : 1.0) {
   SetClientPixels(widthPx, heightPx);
   SetStatusHeightTwips(0);
   SetScrollWidthTwips(0);

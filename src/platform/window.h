@@ -3,6 +3,7 @@
 // Sizes are read and set in the current measuring unit: 1/1440 inch ("twips") or pixels.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,10 @@ class Window {
   // The client area's size in the current unit.
   virtual float ScaleWidth() const = 0;
   virtual float ScaleHeight() const = 0;
+  // Device pixels per pixel of the client area: above 1 on a high-density screen, whose picture is
+  // drawn in device pixels (the client area's pixels times this ratio, rounded) and shown one to one.
+  // Every size the window reports stays in pixels or twips.
+  virtual double DevicePixelRatio() const { return 1.0; }
   // Fills the client area with the background colour (white).
   virtual void Cls() = 0;
   // Runs Form_Paint before it returns.
@@ -92,6 +97,12 @@ struct WindowDesign {
   static constexpr int kScrollPageStep = 5, kScrollArrowStep = 1;
   static constexpr int kTimerIntervalMs = 55;
 };
+
+// A length of `pixels` pixels in device pixels, to the nearest whole one: the size of the picture of a
+// client area on a screen of that ratio.
+inline int ToDevicePixels(int pixels, double ratio) {
+  return static_cast<int>(std::lround(static_cast<double>(pixels) * ratio));
+}
 
 // The measuring units and the controls' positions, shared by every implementation. The client area
 // is a whole number of pixels; the controls keep their positions in twips.

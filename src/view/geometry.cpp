@@ -27,4 +27,17 @@ WindowPoint ProjectPoint(const ViewGeometry& view, const MazePoint& point, float
   return WindowPoint{ClampToInt32(px), ClampToInt32(py)};
 }
 
+DrawingArea InDevicePixels(const DrawingArea& pixels, double ratio) {
+  const auto scaled = [ratio](float size) { return static_cast<float>(static_cast<double>(size) * ratio); };
+  return DrawingArea{scaled(pixels.ClientWidth), scaled(pixels.ClientHeight), scaled(pixels.ScrollWidth),
+                     scaled(pixels.StatusHeight)};
+}
+
+int LineWidthInDevicePixels(double ratio) {
+  constexpr double kLineWidth = 2.0;  // pixels
+  const double width = std::round(kLineWidth * ratio);
+  if (!(width >= 1)) return 1;
+  return width > 64 ? 64 : static_cast<int>(width);
+}
+
 }  // namespace wendral

@@ -52,4 +52,12 @@ struct DrawingArea {
   float StatusHeight = 0;
 };
 
+// A drawing area given in pixels, measured in device pixels on a screen with `ratio` device pixels per
+// pixel: each size times the ratio. At ratio 1 the sizes stay exactly as they were.
+DrawingArea InDevicePixels(const DrawingArea& pixels, double ratio);
+
+// The width in device pixels of the trail and solution lines, which are 2 pixels wide: 2 x ratio to
+// the nearest whole device pixel, at least 1 and at most 64.
+int LineWidthInDevicePixels(double ratio);
+
 }  // namespace wendral

@@ -24,17 +24,17 @@ MazeLayout HexDriver::LayoutForArea(const DrawingArea& twips) const {
   return HexLayoutForArea(w, h);
 }
 
-ViewGeometry HexDriver::ComputeView(const MazeLayout& layout, double tiltDegrees, const DrawingArea& pixels) const {
+ViewGeometry HexDriver::ComputeView(const MazeLayout& layout, double tiltDegrees, const DrawingArea& device) const {
   ViewGeometry v;
   const double a = (std::atan(1.0) / 45) * tiltDegrees;
   v.TiltSin = std::sin(a);
   v.TiltCos = std::cos(a);
   v.MazeWidth = static_cast<double>((layout.RoomColumns - 1) * 3) / 2 + 2 + 0.25 / Sqrt3;
-  const double wp = static_cast<double>(pixels.ClientWidth) - static_cast<double>(pixels.ScrollWidth);
+  const double wp = static_cast<double>(device.ClientWidth) - static_cast<double>(device.ScrollWidth);
   v.ScaleX = (wp - 1) / ((v.MazeWidth / (v.MazeWidth - 2)) * v.MazeWidth);
   v.OffsetX = (2 / (v.MazeWidth - 2)) * (v.MazeWidth / 2);
   v.MazeLength = layout.RoomRows * Sqrt3 + 0.25;
-  const double hp = static_cast<double>(pixels.ClientHeight) - static_cast<double>(pixels.StatusHeight);
+  const double hp = static_cast<double>(device.ClientHeight) - static_cast<double>(device.StatusHeight);
   v.ScaleY = (hp - 1) / std::sqrt(v.MazeLength * v.MazeLength + 4);
   v.ViewDistance = v.MazeLength > v.MazeWidth ? v.MazeLength : v.MazeWidth;
   return v;

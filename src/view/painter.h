@@ -18,8 +18,9 @@ class Painter {
 
   const ViewGeometry& View() const { return view_; }
 
-  // The pixel of a maze point. The drawing area's height is read from the window in pixels at every
-  // point, as the window reports it (single precision).
+  // The device pixel of a maze point (see Window::DevicePixelRatio; the view geometry is computed for
+  // device pixels). The drawing area's height is read from the window at every point, as the window
+  // reports it (single precision), and measured in device pixels.
   WindowPoint Project(const MazePoint& point) const;
 
   void DrawQuad(const MazePoint& p0, const MazePoint& p1, const MazePoint& p2, const MazePoint& p3, Shade shade) const;
@@ -27,7 +28,8 @@ class Painter {
   // The near face and the top of a block 2 units tall on a footprint given far-left, far-right,
   // near-right, near-left.
   void DrawBlockFrontTop(const std::array<PlanePoint, 4>& corners, Shade shade) const;
-  // A line 2 pixels wide at the height of the wall tops, from one floor point to another.
+  // A line 2 pixels wide (in device pixels, 2 x the ratio rounded) at the height of the wall tops, from
+  // one floor point to another.
   void DrawPathLine(PlanePoint from, PlanePoint to, Shade shade) const;
 
   // The palette bracket around a piece of drawing (see Shades).

@@ -28,8 +28,9 @@ class RoomStyleDriver {
 
   // Stage 0: the room layout for a drawing area in units of 1/1440 inch, within the search's limits.
   virtual MazeLayout LayoutForArea(const DrawingArea& twips) const = 0;
-  // Stage 0: the view geometry of a laid-out maze at a tilt in degrees, for a drawing area in pixels.
-  virtual ViewGeometry ComputeView(const MazeLayout& layout, double tiltDegrees, const DrawingArea& pixels) const = 0;
+  // Stage 0: the view geometry of a laid-out maze at a tilt in degrees, for a drawing area in device
+  // pixels (the pixels of the picture; see Window::DevicePixelRatio).
+  virtual ViewGeometry ComputeView(const MazeLayout& layout, double tiltDegrees, const DrawingArea& device) const = 0;
 
   // One drawing stage (SetUpDone up to Walls): draws a slice of the picture and moves `stage` on; the
   // last wall stage sets Idle. False, and nothing done, for a stage the style does not have.

@@ -69,18 +69,18 @@ MazeLayout SquareDriver::LayoutForArea(const DrawingArea& twips) const {
   return SquareLayout(static_cast<std::int16_t>(rooms.RoomColumns), static_cast<std::int16_t>(rooms.RoomRows));
 }
 
-ViewGeometry SquareDriver::ComputeView(const MazeLayout& layout, double tiltDegrees, const DrawingArea& pixels) const {
+ViewGeometry SquareDriver::ComputeView(const MazeLayout& layout, double tiltDegrees, const DrawingArea& device) const {
   ViewGeometry v;
   const double a = (std::atan(1.0) / 45.0) * tiltDegrees;
   v.TiltSin = std::sin(a);
   v.TiltCos = std::cos(a);
   v.MazeWidth = layout.RoomColumns + 0.25;
   // Single precision, as the window reports the drawing area.
-  const float wp = pixels.ClientWidth - pixels.ScrollWidth;
+  const float wp = device.ClientWidth - device.ScrollWidth;
   v.ScaleX = static_cast<double>(wp - 1.0f) / ((v.MazeWidth / (v.MazeWidth - 2)) * v.MazeWidth);
   v.OffsetX = (2 / (v.MazeWidth - 2)) * (v.MazeWidth / 2);
   v.MazeLength = layout.RoomRows + 0.25;
-  const float hp = pixels.ClientHeight - pixels.StatusHeight;
+  const float hp = device.ClientHeight - device.StatusHeight;
   v.ScaleY = static_cast<double>(hp - 1.0f) / std::sqrt(v.MazeLength * v.MazeLength + 4);
   v.ViewDistance = v.MazeLength > v.MazeWidth ? v.MazeLength : v.MazeWidth;
   return v;

@@ -1,148 +1,96 @@
 // wendral-maze render against the game's real window: for the same maze, tilt and drawing area, the
-// PNG is the window's drawing area pixel for pixel; and --seed with --candidates draws the search's
-// choice.
+// PNG is the window's drawing area pixel for pixel, as the client area shows it; --scale draws the same
+// maze in device pixels; and --seed with --candidates draws the search's choice.
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QApplication>
-#include <QImage>
-#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "app/form.h"
-#include "e2e/qt_app.h"
-#include "maze/maze.h"
-#include "pictures/tool_run.h"
-#include "platform/qt/qt_window.h"
+#include "pictures/window_picture.h"
 
 namespace wendral {
 namespace {
 
-using testing::RunTool;
-using testing::WaitFor;
-
-// The real window with a tilt bar and a status line of whole pixels, so that its drawing area (the
-// client area less both) is exactly a given number of pixels, as it is for the tool.
-class WholePixelWindow : public QtWindow {
- public:
-  WholePixelWindow(int barPx, int statusPx) {
-    SetScrollWidthTwips(static_cast<float>(barPx) * WindowDesign::kTwipsPerPixel);
-    SetStatusHeightTwips(static_cast<float>(statusPx) * WindowDesign::kTwipsPerPixel);
-    ControlsMoved();
-  }
-};
-
-SeedDigits DigitsOf(const std::string& text) {
-  SeedDigits digits{};
-  for (std::size_t k = 0; k < 8; ++k) digits[k] = static_cast<Byte>(text.at(k) - '0');
-  return digits;
-}
-
-// Every maze the window lays out is the one candidate of these digits.
-void UseCandidate(frmWendral& form, const SeedDigits& digits) {
-  form.SetMazeChooser([digits](Maze& maze, RoomStyle style) {
-    MeasureCandidate(style, digits, maze);
-    return digits;
-  });
-}
-
-struct Case {
-  const char* style;
-  int width;
-  int height;
-  int tilt;
-  const char* digits;
-  bool solution;
-};
-
-// The window's picture of the drawing area after a new maze of the case, and after Solve if asked.
-QImage WindowPicture(const Case& c) {
-  constexpr int kBar = 17;
-  constexpr int kStatus = 20;
-  WholePixelWindow window(kBar, kStatus);
-  frmWendral form(window);
-  UseCandidate(form, DigitsOf(c.digits));
-  window.Attach(&form);
-  if (std::string(c.style) == "hex") window.MenuAction(Menu::Style, item::Hexagonal)->trigger();
-  auto* bar = window.findChild<QScrollBar*>();
-  if (bar == nullptr) return {};
-  bar->setValue(90 - c.tilt);
-  window.show();
-  const int clientW = c.width + kBar;
-  const int clientH = c.height + kStatus;
-  const auto sized = [&] { return window.ClientWidthPixels() == clientW && window.ClientHeightPixels() == clientH; };
-  for (int attempt = 0; attempt < 5 && !sized(); ++attempt) {
-    window.resize(window.width() + clientW - window.ClientWidthPixels(),
-                  window.height() + clientH - window.ClientHeightPixels());
-    WaitFor(sized, 2000);
-  }
-  if (!sized()) return {};
-  if (!WaitFor([&] { return form.RunState() == CycleStage::Idle && !form.DrawPending(); })) return {};
-  EXPECT_EQ(form.TiltDegrees(), c.tilt);
-  if (c.solution) window.MenuAction(Menu::Action, item::Solve)->trigger();
-  QApplication::processEvents();
-  QImage picture = window.Picture().copy(0, 0, c.width, c.height);
-  window.close();
-  return picture;
-}
-
-QImage RenderedPicture(const QString& dir, const std::vector<std::string>& args) {
-  const std::string png = (dir + "/render.png").toStdString();
-  std::vector<std::string> all = {"render"};
-  all.insert(all.end(), args.begin(), args.end());
-  all.insert(all.end(), {"--png", png});
-  const testing::ToolRun run = RunTool(all);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  QImage image(QString::fromStdString(png));
-  QFile::remove(QString::fromStdString(png));
-  return image.convertToFormat(QImage::Format_RGB32);
-}
-
-long long DifferentPixels(const QImage& a, const QImage& b) {
-  long long count = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-  }
-  return count;
-}
-
-long long PaintedPixels(const QImage& image) {
-  long long count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
-  }
-  return count;
-}
+using testing::DifferentPixels;
+using testing::PaintedPixels;
+using testing::PictureCase;
+using testing::RenderedPicture;
 
 TEST(Render, MatchesTheWindowOfTheSameDrawingAreaPixelForPixel) {
   testing::TestApp();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const Case cases[] = {
+  const PictureCase cases[] = {
       {"square", 400, 300, 45, "12345678", false},
       {"square", 333, 257, 30, "90817263", true},  // odd sizes, the flattest tilt, the solution
       {"hex", 420, 300, 60, "31415926", true},     // the steepest tilt
       {"hex", 300, 380, 45, "27182818", false},    // taller than wide
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.style) + " " + std::to_string(c.width) + "x" + std::to_string(c.height) + " tilt " +
-                 std::to_string(c.tilt) + (c.solution ? " with solution" : ""));
-    std::vector<std::string> args = {"--style", c.style, "--size",
-                                     std::to_string(c.width) + "x" + std::to_string(c.height), "--digits", c.digits};
-    if (c.tilt != 45) args.insert(args.end(), {"--tilt", std::to_string(c.tilt)});
-    if (c.solution) args.push_back("--solution");
-    const QImage rendered = RenderedPicture(dir.path(), args);
+  for (const PictureCase& c : cases) {
+    SCOPED_TRACE(testing::Describe(c));
+    const QImage rendered = RenderedPicture(dir.path(), testing::RenderArgs(c));
     ASSERT_EQ(rendered.width(), c.width);
     ASSERT_EQ(rendered.height(), c.height);
     // White where nothing is painted: above the far edge of the maze.
     EXPECT_EQ(rendered.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_GT(PaintedPixels(rendered), c.width * c.height / 4);
 
-    const QImage shown = WindowPicture(c);
-    ASSERT_EQ(shown.size(), rendered.size()) << "the window did not reach its size or finish its picture";
-    EXPECT_EQ(DifferentPixels(rendered, shown), 0);
+    const testing::WindowShot shown = testing::ShootWindow(c);
+    ASSERT_EQ(shown.picture.size(), rendered.size()) << "the window did not reach its size or finish its picture";
+    EXPECT_EQ(DifferentPixels(rendered, shown.picture), 0);
+    EXPECT_EQ(DifferentPixels(shown.onScreen, shown.picture), 0) << "the picture as the client area shows it";
   }
+}
+
+TEST(Render, ScaleGivesThePictureInDevicePixelsOfTheSameMaze) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::vector<std::string> args = {"--style", "hex", "--size", "333x257", "--digits", "31415926", "--solution"};
+  const QImage plain = RenderedPicture(dir.path(), args);
+  const auto scaled = [&](const char* scale) {
+    std::vector<std::string> more = args;
+    more.insert(more.end(), {"--scale", scale});
+    return RenderedPicture(dir.path(), more);
+  };
+  EXPECT_EQ(DifferentPixels(scaled("1"), plain), 0) << "--scale 1 is the default";
+  const std::pair<const char*, QSize> sizes[] = {
+      {"1.25", {416, 321}}, {"1.5", {500, 386}}, {"2", {666, 514}}, {"3", {999, 771}}};  // 333 x 1.25 = 416.25
+  for (const auto& [scale, size] : sizes) {
+    SCOPED_TRACE(std::string("--scale ") + scale);
+    const QImage image = scaled(scale);
+    ASSERT_EQ(image.size(), size);
+    // The same maze fills the larger picture as it fills the plain one: about as much of it painted.
+    const double share = static_cast<double>(PaintedPixels(image)) / (size.width() * size.height());
+    const double plainShare = static_cast<double>(PaintedPixels(plain)) / (plain.width() * plain.height());
+    EXPECT_NEAR(share, plainShare, 0.02);
+  }
+}
+
+TEST(Render, AWindowMovedToADenserScreenDrawsTheSameMazeInItsDevicePixels) {
+  testing::TestApp();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const PictureCase c = {"hex", 333, 257, 40, "27182818", true};
+  testing::WholePixelWindow window;
+  frmWendral form(window);
+  ASSERT_TRUE(testing::ShowCase(window, form, c));
+  ASSERT_EQ(window.DevicePixelRatio(), 1.0);
+  const std::string seed = form.SeedText();
+  const MazeLayout layout = form.GetMaze().Layout;
+
+  window.MoveToScreenOfRatio(2);
+  ASSERT_TRUE(testing::WaitFor([&] {
+    return window.DevicePixelRatio() == 2.0 && form.RunState() == CycleStage::Idle && !form.DrawPending();
+  }));
+  EXPECT_EQ(form.SeedText(), seed) << "no resize, no new maze";
+  EXPECT_EQ(form.GetMaze().Layout.RoomColumns, layout.RoomColumns);
+  EXPECT_EQ(form.GetMaze().Layout.RoomRows, layout.RoomRows);
+  EXPECT_EQ(window.Picture().size(), QSize(2 * window.ClientWidthPixels(), 2 * window.ClientHeightPixels()));
+  std::vector<std::string> args = testing::RenderArgs(c);
+  args.insert(args.end(), {"--scale", "2"});
+  EXPECT_EQ(DifferentPixels(RenderedPicture(dir.path(), args), testing::DrawingAreaPicture(window, c)), 0)
+      << "the solution is drawn again with the picture";
+  window.close();
 }
 
 TEST(Render, SeedWithCandidatesDrawsTheSearchsChoice) {

@@ -21,7 +21,7 @@ struct OptionKind {
 constexpr OptionKind kOptions[] = {
     {"--style", true},  {"--rooms", true},    {"--digits", true}, {"--seed", true},  {"--candidates", true},
     {"--budget", true}, {"--threads", true},  {"--area", true},   {"--size", true},  {"--tilt", true},
-    {"--png", true},    {"--svg", true},      {"--draw", false},  {"--solution", false},
+    {"--scale", true},  {"--png", true},      {"--svg", true},    {"--draw", false}, {"--solution", false},
 };
 
 const OptionKind* FindOption(std::string_view name) {

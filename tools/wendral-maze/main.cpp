@@ -24,7 +24,7 @@ constexpr std::string_view kUsage =
     "                      [--candidates N | --budget SECONDS] [--threads N] [--draw [--solution]]\n"
     "  wendral-maze layout --style square|hex --area WxH\n"
     "  wendral-maze render --style square|hex --size WxH (--seed TEXT [--candidates N] | --digits DDDDDDDD)\n"
-    "                      [--tilt DEGREES] [--solution] --png FILE\n"
+    "                      [--tilt DEGREES] [--solution] [--scale 1|1.25|1.5|2|3] --png FILE\n"
     "  wendral-maze plan   --style square|hex (--size WxH | --rooms CxR)\n"
     "                      (--seed TEXT [--candidates N] | --digits DDDDDDDD) [--solution] --svg FILE\n"
     "  wendral-maze [COMMAND] --help\n"

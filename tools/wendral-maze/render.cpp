@@ -2,6 +2,7 @@
 // window whose client area is exactly the drawing area (no tilt bar, no status line), saved as PNG.
 #include <QBuffer>
 #include <QImage>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -17,13 +18,13 @@ namespace wendral::tool {
 namespace {
 
 // Sides of the drawing area in pixels: below the minimum the smallest mazes shrink to a few pixels a
-// room; the maximum keeps the picture within 64 MB.
+// room; the maximum (also of the picture's sides in device pixels) keeps the picture within 64 MB.
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 4096;
 
 constexpr std::string_view kRenderUsage =
     "usage: wendral-maze render --style square|hex --size WxH (--seed TEXT [--candidates N] | --digits DDDDDDDD)\n"
-    "                           [--tilt DEGREES] [--solution] --png FILE\n";
+    "                           [--tilt DEGREES] [--solution] [--scale 1|1.25|1.5|2|3] --png FILE\n";
 
 // What to paint. A new option of render adds a field here and reads it in ReadRequest.
 struct RenderRequest {
@@ -33,7 +34,18 @@ struct RenderRequest {
   int Tilt = 45;
   bool Solution = false;
   std::string Png;
+  double Scale = 1;  // device pixels per pixel of the drawing area
 };
+
+// The device pixel ratios of screens a picture can be made for, written as here.
+double ParseScale(const std::string& text) {
+  static const std::pair<const char*, double> kScales[] = {
+      {"1", 1.0}, {"1.25", 1.25}, {"1.5", 1.5}, {"2", 2.0}, {"3", 3.0}};
+  for (const auto& [name, scale] : kScales) {
+    if (text == name) return scale;
+  }
+  throw BadArguments("--scale must be 1, 1.25, 1.5, 2 or 3, not " + Quote(text));
+}
 
 RenderRequest ReadRequest(const Arguments& args) {
   RenderRequest request;
@@ -44,19 +56,31 @@ RenderRequest ReadRequest(const Arguments& args) {
         ReadCount("--tilt", *tilt, WindowDesign::kScrollMin, WindowDesign::kScrollMax, "degrees"));
   }
   request.Solution = args.Has("--solution");
+  if (const auto scale = args.Value("--scale")) {
+    request.Scale = ParseScale(*scale);
+    // The picture's sides in device pixels are held to the same maximum as the drawing area's.
+    if (ToDevicePixels(std::max(request.Width, request.Height), request.Scale) > kMaxSide) {
+      throw BadArguments("the picture is too large at --scale " + *scale + ": at most " + std::to_string(kMaxSide) +
+                         " device pixels a side");
+    }
+  }
   request.Png = args.Required("--png");
   CheckWritable(request.Png);
   return request;
 }
 
+
 // The picture as the game's window of that drawing area shows it after a new maze (start room on the
 // trail), and after Solve when the solution is asked for: the same driver stages and finishing
-// drawings, on an offscreen window whose client area is exactly the drawing area.
+// drawings, on an offscreen window whose client area is exactly the drawing area. At a scale above 1
+// the picture is the one a screen of that device pixel ratio shows: the same maze, drawn in its
+// device pixels.
 QImage RenderPicture(const RenderRequest& request) {
-  QImage image(request.Width, request.Height, QImage::Format_RGB32);
+  QImage image(ToDevicePixels(request.Width, request.Scale), ToDevicePixels(request.Height, request.Scale),
+               QImage::Format_RGB32);
   image.fill(Qt::white);
   ImageSurface surface(image);
-  OffscreenWindow window(request.Width, request.Height, surface);
+  OffscreenWindow window(request.Width, request.Height, surface, request.Scale);
   const MazeChoice& choice = request.Choice;
   const std::unique_ptr<RoomStyleDriver> driver = MakeDriver(choice.Style);
 
@@ -71,7 +95,7 @@ QImage RenderPicture(const RenderRequest& request) {
   window.SetScaleUnit(ScaleUnit::Pixels);
   window.Cls();
   const DrawingArea area{window.ScaleWidth(), window.ScaleHeight(), window.ScrollWidth(), window.StatusHeight()};
-  const ViewGeometry view = driver->ComputeView(maze.Layout, request.Tilt, area);
+  const ViewGeometry view = driver->ComputeView(maze.Layout, request.Tilt, InDevicePixels(area, request.Scale));
   const Painter painter(window, shades, view);
   CycleStage stage = CycleStage::SetUpDone;
   while (PictureInProgress(stage)) {
@@ -99,7 +123,7 @@ int Render(const Arguments& args) {
 
 const Command& RenderCommand() {
   static const Command command{
-      "render", {"--style", "--size", "--seed", "--digits", "--candidates", "--tilt", "--solution", "--png"},
+      "render", {"--style", "--size", "--seed", "--digits", "--candidates", "--tilt", "--scale", "--solution", "--png"},
       kRenderUsage, Render};
   return command;
 }

@@ -240,22 +240,47 @@ void QtWindow::EndProgram() {
   QCoreApplication::quit();
 }
 
-void QtWindow::ClientResized(int width, int height) {
+double QtWindow::ScreenRatio() const { return client_->devicePixelRatio(); }
+
+void QtWindow::MakePicture(int width, int height) {
   surface_.End();
-  QImage next(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  ratio_ = ScreenRatio();
+  QImage next(std::max(ToDevicePixels(width, ratio_), 1), std::max(ToDevicePixels(height, ratio_), 1),
+              QImage::Format_RGB32);
   next.fill(Qt::white);
   {
     QPainter p(&next);
     p.drawImage(0, 0, image_);  // keep what was shown until the game paints again
   }
   image_ = next;
+}
+
+void QtWindow::ClientResized(int width, int height) {
+  MakePicture(width, height);
   SetClientPixels(width, height);
   if (shown_ && Live() && !isMinimized()) events_->Form_Resize();
 }
 
+void QtWindow::RatioChanged() {
+  ratioChangePending_ = false;
+  if (ScreenRatio() == ratio_) return;
+  MakePicture(ClientWidthPixels(), ClientHeightPixels());
+  // The layout follows the client area in twips, which has not changed: the same maze, a new view.
+  if (shown_ && Live() && !isMinimized()) Refresh();
+}
+
 void QtWindow::PaintClient(QPainter& painter) {
   surface_.End();
+  if (ScreenRatio() != ratio_ && !ratioChangePending_) {
+    ratioChangePending_ = true;
+    QMetaObject::invokeMethod(this, [this] { RatioChanged(); }, Qt::QueuedConnection);
+  }
+  // The picture is in device pixels: undo the painter's scale to the screen's, so each pixel of the
+  // picture is one pixel of the screen.
+  painter.save();
+  painter.scale(1 / ratio_, 1 / ratio_);
   painter.drawImage(0, 0, image_);
+  painter.restore();
 }
 
 void QtWindow::ControlsMoved() {

@@ -27,7 +27,8 @@ class QtWindow : public QMainWindow, public WindowBase {
 
   // Hands the window's events to the game; Form_Load runs at once, before the window is shown.
   void Attach(FormEvents* events);
-  // The picture as it stands (for tests and tools).
+  // The picture as it stands (for tests and tools), in device pixels: the client area's size times
+  // DevicePixelRatio, rounded.
   const QImage& Picture() const { return image_; }
   // The status line's text (for tests).
   QString StatusTextForTest() const;
@@ -36,6 +37,9 @@ class QtWindow : public QMainWindow, public WindowBase {
 
   // Window
   bool IsMinimized() const override;
+  // The client area's device pixels per pixel when its picture was made (the screen's, or that of the
+  // screen it moved to once the new picture is drawn).
+  double DevicePixelRatio() const override { return ratio_; }
   void Cls() override;
   void Refresh() override;
   HDC Hdc() override { return &dc_; }
@@ -56,6 +60,8 @@ class QtWindow : public QMainWindow, public WindowBase {
   void PaintClient(QPainter& painter);
 
  protected:
+  // The device pixels per pixel of the screen the client area is on now.
+  virtual double ScreenRatio() const;
   void ControlsMoved() override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -65,6 +71,11 @@ class QtWindow : public QMainWindow, public WindowBase {
  private:
   bool Live() const { return events_ != nullptr && !ended_; }
   void BuildMenus();
+  // A white picture of the client area in device pixels, with as much of the old one as fits.
+  void MakePicture(int width, int height);
+  // The screen's ratio has changed (the window moved to another screen, or its scale changed): a new
+  // picture in the new device pixels, drawn again for the same maze.
+  void RatioChanged();
   void MenuTriggered(Menu menu, int index);
 
   FormEvents* events_ = nullptr;
@@ -78,6 +89,8 @@ class QtWindow : public QMainWindow, public WindowBase {
   std::array<std::array<QAction*, 5>, 3> actions_{};
   std::array<std::array<bool, 5>, 3> checked_{};
   QImage image_;
+  double ratio_ = 1.0;
+  bool ratioChangePending_ = false;
   ImageSurface surface_{image_};
   DeviceContext dc_;
 };
