@@ -73,7 +73,7 @@ inline const Byte* HexDirByHalfStep(const CarveWorkspace& ws) {
 // choice of the next room must not depend on a guess about the maze. Shifts `free` left by one and
 // puts the test's outcome (1 if the cell is 0) into its lowest bit. On x86-64 the test leaves the
 // outcome in the carry flag, which both the select and the shift take from there.
-inline void SelectIfSolid(const Byte* cell, int ifSolid, int& chosen, unsigned& free) {
+inline void SelectIfSolid(const Byte* cell, std::ptrdiff_t ifSolid, std::ptrdiff_t& chosen, unsigned& free) {
 #if defined(__x86_64__) && defined(__GNUC__)
   static_assert(kCellSolid == 0, "the carry test below is 'cell < 1'");
   asm("cmpb $1, %[cell]\n\tcmovb %[ifSolid], %[chosen]\n\tadcl %[free], %[free]"
@@ -82,7 +82,7 @@ inline void SelectIfSolid(const Byte* cell, int ifSolid, int& chosen, unsigned& 
       : "cc");
 #else
   const unsigned solid = *cell == kCellSolid;
-  const int mask = -static_cast<int>(solid);
+  const std::ptrdiff_t mask = -static_cast<std::ptrdiff_t>(solid);
   chosen = (ifSolid & mask) | (chosen & ~mask);
   free = (free << 1) | solid;
 #endif
@@ -147,7 +147,7 @@ inline void CarveRooms(const CarveEnds& ends, PathStackEntry* stack, const int* 
     return free;
   };
   // One step forward from the current room to the room at `offset`, taken at `position` of its order.
-  auto stepTo = [&](unsigned position, int offset) {
+  auto stepTo = [&](unsigned position, std::ptrdiff_t offset) {
     stack[depth] = PathStackEntry{static_cast<Byte>(position), static_cast<std::int16_t>(order)};
     rooms[depth] = cur;
     ++depth;
@@ -166,7 +166,8 @@ inline void CarveRooms(const CarveEnds& ends, PathStackEntry* stack, const int* 
     // short: load the neighbours, compare, select, add.
     for (;;) {
       const int* offsets = orderOffsets + order * N;
-      int chosen = offsets[N - 1];
+      // Pointer-wide, so that the step from one room to the next needs no widening of the offset.
+      std::ptrdiff_t chosen = offsets[N - 1];
       unsigned free = 0;
       AppendIfSolid(cur + chosen, free);
       for (int k = N - 2; k >= 0; --k) SelectIfSolid(cur + offsets[k], offsets[k], chosen, free);
