@@ -119,7 +119,7 @@ TEST(DrawPaths, WholeMazesAreTheSameOnEveryPath) {
       int columns;
       int rows;
     } sizes[] = {{RoomStyle::Square, 2, 2},  {RoomStyle::Square, 4, 3},  {RoomStyle::Square, 15, 10},
-                 {RoomStyle::Square, 40, 22}, {RoomStyle::Hex, 2, 2},      {RoomStyle::Hex, 5, 3},
+                 {RoomStyle::Square, 40, 22}, {RoomStyle::Hex, 3, 2},      {RoomStyle::Hex, 5, 3},
                  {RoomStyle::Hex, 9, 5},      {RoomStyle::Hex, 51, 24}};
     for (const auto& size : sizes) {
       const int columns = size.columns;
