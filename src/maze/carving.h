@@ -116,8 +116,8 @@ inline void CarveRooms(const CarveEnds& ends, PathStackEntry* stack, const int* 
   Byte* const lastRoom = ends.lastRoom;
   Byte** rooms = ws.roomStack.data();
 
-  int depth = 0;
-  int low = 0;
+  std::ptrdiff_t depth = 0;  // pointer-wide, as it only indexes
+  std::ptrdiff_t low = 0;
   bool seenFirst = false;
   Byte* cur = start;
   unsigned order = static_cast<unsigned>(nextOrder());
@@ -127,15 +127,15 @@ inline void CarveRooms(const CarveEnds& ends, PathStackEntry* stack, const int* 
     if (!seenFirst) {
       std::copy(rooms, rooms + depth, ws.firstChain.data());
       ws.firstChain[depth] = room;
-      ws.firstDepth = depth;
+      ws.firstDepth = static_cast<int>(depth);
       ws.startRoomFirst = room == startRoom;
       low = depth;
       seenFirst = true;
     } else {
       std::copy(rooms + low, rooms + depth, ws.secondChain.data());
       ws.secondChain[depth - low] = room;
-      ws.secondDepth = depth;
-      ws.commonDepth = low;
+      ws.secondDepth = static_cast<int>(depth);
+      ws.commonDepth = static_cast<int>(low);
     }
   };
   if (cur == startRoom || cur == lastRoom) noteSpecial(cur);
