@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "maze/draw_generator.h"
 #include "maze/maze.h"
 #include "maze/square_draws.h"
 
@@ -20,6 +21,7 @@ void PrepareWorkspace(CarveWorkspace& ws, int roomCount) {
   const std::size_t rooms = static_cast<std::size_t>(roomCount) + 1;
   if (ws.roomStack.size() < rooms) ws.roomStack.resize(rooms);
   if (ws.orders.size() < rooms + kSquareOrderSlack) ws.orders.resize(rooms + kSquareOrderSlack);
+  if (ws.hexOrders.size() < rooms + kHexOrderSlack) ws.hexOrders.resize(rooms + kHexOrderSlack);
   if (ws.pathRooms.size() < rooms) ws.pathRooms.resize(rooms);
   if (ws.firstChain.size() < rooms) ws.firstChain.resize(rooms);
   if (ws.secondChain.size() < rooms) ws.secondChain.resize(rooms);

@@ -70,20 +70,30 @@ inline const Byte* HexDirByHalfStep(const CarveWorkspace& ws) {
 }
 
 // Tests *cell for 0 and, if it is, replaces `chosen` by `ifSolid`, without a branch: the carver's
-// choice of the next room must not depend on a guess about the maze. Gives 1 if the cell is 0, else 0.
-inline unsigned SelectIfSolid(const Byte* cell, int ifSolid, int& chosen) {
+// choice of the next room must not depend on a guess about the maze. Shifts `free` left by one and
+// puts the test's outcome (1 if the cell is 0) into its lowest bit. On x86-64 the test leaves the
+// outcome in the carry flag, which both the select and the shift take from there.
+inline void SelectIfSolid(const Byte* cell, std::ptrdiff_t ifSolid, std::ptrdiff_t& chosen, unsigned& free) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  unsigned char solid;
-  asm("cmpb $0, %[cell]\n\tsete %[solid]\n\tcmove %[ifSolid], %[chosen]"
-      : [chosen] "+r"(chosen), [solid] "=&q"(solid)
+  static_assert(kCellSolid == 0, "the carry test below is 'cell < 1'");
+  asm("cmpb $1, %[cell]\n\tcmovb %[ifSolid], %[chosen]\n\tadcl %[free], %[free]"
+      : [chosen] "+r"(chosen), [free] "+r"(free)
       : [cell] "m"(*cell), [ifSolid] "r"(ifSolid)
       : "cc");
-  return solid;
 #else
   const unsigned solid = *cell == kCellSolid;
-  const int mask = -static_cast<int>(solid);
+  const std::ptrdiff_t mask = -static_cast<std::ptrdiff_t>(solid);
   chosen = (ifSolid & mask) | (chosen & ~mask);
-  return solid;
+  free = (free << 1) | solid;
+#endif
+}
+
+// Shifts `free` left by one and puts 1 into its lowest bit if *cell is 0, else 0.
+inline void AppendIfSolid(const Byte* cell, unsigned& free) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  asm("cmpb $1, %[cell]\n\tadcl %[free], %[free]" : [free] "+r"(free) : [cell] "m"(*cell) : "cc");
+#else
+  free = (free << 1) | static_cast<unsigned>(*cell == kCellSolid);
 #endif
 }
 
@@ -106,8 +116,8 @@ inline void CarveRooms(const CarveEnds& ends, PathStackEntry* stack, const int* 
   Byte* const lastRoom = ends.lastRoom;
   Byte** rooms = ws.roomStack.data();
 
-  int depth = 0;
-  int low = 0;
+  std::ptrdiff_t depth = 0;  // pointer-wide, as it only indexes
+  std::ptrdiff_t low = 0;
   bool seenFirst = false;
   Byte* cur = start;
   unsigned order = static_cast<unsigned>(nextOrder());
@@ -117,15 +127,15 @@ inline void CarveRooms(const CarveEnds& ends, PathStackEntry* stack, const int* 
     if (!seenFirst) {
       std::copy(rooms, rooms + depth, ws.firstChain.data());
       ws.firstChain[depth] = room;
-      ws.firstDepth = depth;
+      ws.firstDepth = static_cast<int>(depth);
       ws.startRoomFirst = room == startRoom;
       low = depth;
       seenFirst = true;
     } else {
       std::copy(rooms + low, rooms + depth, ws.secondChain.data());
       ws.secondChain[depth - low] = room;
-      ws.secondDepth = depth;
-      ws.commonDepth = low;
+      ws.secondDepth = static_cast<int>(depth);
+      ws.commonDepth = static_cast<int>(low);
     }
   };
   if (cur == startRoom || cur == lastRoom) noteSpecial(cur);
@@ -133,11 +143,11 @@ inline void CarveRooms(const CarveEnds& ends, PathStackEntry* stack, const int* 
   // The neighbours of `room` in the sequence of `offsets`: bit k set if the room at position k is 0.
   auto freePositions = [](const Byte* room, const int* offsets) {
     unsigned free = 0;
-    for (int k = 0; k < N; ++k) free |= static_cast<unsigned>(room[offsets[k]] == kCellSolid) << k;
+    for (int k = N - 1; k >= 0; --k) AppendIfSolid(room + offsets[k], free);
     return free;
   };
   // One step forward from the current room to the room at `offset`, taken at `position` of its order.
-  auto stepTo = [&](unsigned position, int offset) {
+  auto stepTo = [&](unsigned position, std::ptrdiff_t offset) {
     stack[depth] = PathStackEntry{static_cast<Byte>(position), static_cast<std::int16_t>(order)};
     rooms[depth] = cur;
     ++depth;
@@ -156,9 +166,11 @@ inline void CarveRooms(const CarveEnds& ends, PathStackEntry* stack, const int* 
     // short: load the neighbours, compare, select, add.
     for (;;) {
       const int* offsets = orderOffsets + order * N;
-      int chosen = offsets[N - 1];
-      unsigned free = static_cast<unsigned>(cur[chosen] == kCellSolid) << (N - 1);
-      for (int k = N - 2; k >= 0; --k) free |= SelectIfSolid(cur + offsets[k], offsets[k], chosen) << k;
+      // Pointer-wide, so that the step from one room to the next needs no widening of the offset.
+      std::ptrdiff_t chosen = offsets[N - 1];
+      unsigned free = 0;
+      AppendIfSolid(cur + chosen, free);
+      for (int k = N - 2; k >= 0; --k) SelectIfSolid(cur + offsets[k], offsets[k], chosen, free);
       if (free == 0) break;
       stepTo(static_cast<unsigned>(std::countr_zero(free)), chosen);
     }

@@ -1,5 +1,23 @@
-// The draw generator in its plain form, as the rest of the game may use it.
+// The draw generator in its plain form, as the rest of the game may use it, and the hexagonal
+// generator's order draws on every path.
+//
+// The vector path of the hexagonal orders takes sixteen draws per step: each of the next sixteen is a
+// fixed combination of the eight newest values mod 727, sum over i of A[j][i] x_i, with A made at
+// compile time from the recurrence and reduced mod 727. Pairs of products are summed in 32-bit lanes
+// (a multiply-add of 16-bit pairs), so no sum exceeds 8 x 726 x 726, which a float holds exactly; the
+// quotient by 727 is estimated in floats, may be one off either way, and the remainder is corrected
+// once in each direction. The draws of 720..726 are squeezed out of each group of eight by a byte
+// shuffle looked up by the group's mask of kept draws.
 #include "maze/draw_generator.h"
+
+#include <array>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define WENDRAL_X86_HEX_PATHS 1
+#else
+#define WENDRAL_X86_HEX_PATHS 0
+#endif
 
 namespace wendral {
 
@@ -20,4 +38,141 @@ std::int16_t NextDraw(DrawState& state, std::int16_t modulus) {
   return static_cast<std::int16_t>(v);
 }
 
+namespace detail {
+namespace {
+
+constexpr int kHexModulus = 727;
+constexpr int kHexOrderCount = 720;
+
+void DrawHexPlain(const int (&newest)[8], std::uint16_t* orders, int count) {
+  // One draw at a time with the running sum: the remainder by a constant is a multiply.
+  int k = 0;
+  int x[8];
+  int sum = 0;
+  for (int i = 0; i < 8; ++i) {
+    x[i] = newest[i];
+    sum += x[i];
+  }
+  unsigned oldest = 0;
+  while (k < count) {
+    const int d = static_cast<int>(static_cast<unsigned>(sum) % kHexModulus);
+    sum += d - x[oldest];
+    x[oldest] = d;
+    oldest = (oldest + 1) & 7;
+    orders[k] = static_cast<std::uint16_t>(d);
+    k += d < kHexOrderCount;
+  }
+}
+
+#if WENDRAL_X86_HEX_PATHS
+
+// For lane pair p (values x_2p and x_2p+1) and each block of four draws: the two coefficients of each
+// draw, side by side as the multiply-add takes them. Block b holds draws 4b..4b + 3 of the sixteen.
+struct HexDrawMatrix {
+  alignas(16) std::int16_t pair[4][4][8];  // [block][p][2 * lane + 0 or 1]
+};
+
+constexpr HexDrawMatrix MakeHexDrawMatrix() {
+  std::array<std::array<int, 8>, 24> coef{};
+  for (int i = 0; i < 8; ++i) coef[i][i] = 1;
+  for (int n = 8; n < 24; ++n) {
+    for (int i = 0; i < 8; ++i) {
+      int sum = 0;
+      for (int back = 1; back <= 8; ++back) sum += coef[n - back][i];
+      coef[n][i] = sum % kHexModulus;
+    }
+  }
+  HexDrawMatrix m{};
+  for (int b = 0; b < 4; ++b) {
+    for (int p = 0; p < 4; ++p) {
+      for (int lane = 0; lane < 4; ++lane) {
+        m.pair[b][p][2 * lane] = static_cast<std::int16_t>(coef[8 + 4 * b + lane][2 * p]);
+        m.pair[b][p][2 * lane + 1] = static_cast<std::int16_t>(coef[8 + 4 * b + lane][2 * p + 1]);
+      }
+    }
+  }
+  return m;
+}
+
+// For each mask of kept draws in a group of eight 16-bit draws: the byte positions of the kept ones,
+// in order, then positions that a shuffle fills with 0.
+struct HexSqueezeTable {
+  alignas(16) std::uint8_t index[256][16];
+};
+
+constexpr HexSqueezeTable MakeHexSqueezeTable() {
+  HexSqueezeTable t{};
+  for (int mask = 0; mask < 256; ++mask) {
+    int n = 0;
+    for (int b = 0; b < 8; ++b) {
+      if (mask & (1 << b)) {
+        t.index[mask][n++] = static_cast<std::uint8_t>(2 * b);
+        t.index[mask][n++] = static_cast<std::uint8_t>(2 * b + 1);
+      }
+    }
+    while (n < 16) t.index[mask][n++] = 0x80;
+  }
+  return t;
+}
+
+constexpr HexDrawMatrix kHexDrawMatrix = MakeHexDrawMatrix();
+constexpr HexSqueezeTable kHexSqueeze = MakeHexSqueezeTable();
+
+__attribute__((target("ssse3,popcnt"))) void DrawHexSsse3(const int (&newest)[8], std::uint16_t* orders,
+                                                           int count) {
+  __m128i x = _mm_setr_epi16(static_cast<short>(newest[0]), static_cast<short>(newest[1]),
+                             static_cast<short>(newest[2]), static_cast<short>(newest[3]),
+                             static_cast<short>(newest[4]), static_cast<short>(newest[5]),
+                             static_cast<short>(newest[6]), static_cast<short>(newest[7]));
+  const __m128i modulus = _mm_set1_epi32(kHexModulus);
+  const __m128i modulusLess1 = _mm_set1_epi32(kHexModulus - 1);
+  const __m128 reciprocal = _mm_set1_ps(1.0f / kHexModulus);
+  const __m128i orderLimit = _mm_set1_epi16(kHexOrderCount);
+  int k = 0;
+  while (k < count) {
+    const __m128i xp[4] = {_mm_shuffle_epi32(x, 0x00), _mm_shuffle_epi32(x, 0x55), _mm_shuffle_epi32(x, 0xAA),
+                           _mm_shuffle_epi32(x, 0xFF)};
+    __m128i block[4];
+    for (int b = 0; b < 4; ++b) {
+      const __m128i* c = reinterpret_cast<const __m128i*>(kHexDrawMatrix.pair[b]);
+      const __m128i sum = _mm_add_epi32(
+          _mm_add_epi32(_mm_madd_epi16(xp[0], _mm_load_si128(c)), _mm_madd_epi16(xp[1], _mm_load_si128(c + 1))),
+          _mm_add_epi32(_mm_madd_epi16(xp[2], _mm_load_si128(c + 2)), _mm_madd_epi16(xp[3], _mm_load_si128(c + 3))));
+      const __m128i quotient = _mm_cvttps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(sum), reciprocal));
+      // quotient < 2^15 with its high half 0, so the multiply-add gives quotient x 727.
+      __m128i r = _mm_sub_epi32(sum, _mm_madd_epi16(quotient, modulus));
+      r = _mm_add_epi32(r, _mm_and_si128(_mm_srai_epi32(r, 31), modulus));
+      r = _mm_sub_epi32(r, _mm_and_si128(_mm_cmpgt_epi32(r, modulusLess1), modulus));
+      block[b] = r;
+    }
+    const __m128i group[2] = {_mm_packs_epi32(block[0], block[1]), _mm_packs_epi32(block[2], block[3])};
+    const __m128i kept =
+        _mm_packs_epi16(_mm_cmpgt_epi16(orderLimit, group[0]), _mm_cmpgt_epi16(orderLimit, group[1]));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(kept));
+    for (int g = 0; g < 2; ++g) {
+      const unsigned groupMask = (mask >> (8 * g)) & 0xFFu;
+      const __m128i shuffle = _mm_load_si128(reinterpret_cast<const __m128i*>(kHexSqueeze.index[groupMask]));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(orders + k), _mm_shuffle_epi8(group[g], shuffle));
+      k += __builtin_popcount(groupMask);
+    }
+    x = group[1];
+  }
+}
+
+#endif
+
+}  // namespace
+
+void DrawHexOrders(DrawPath path, const int (&newest)[8], std::uint16_t* orders, int count) {
+#if WENDRAL_X86_HEX_PATHS
+  if (path == DrawPath::Ssse3) {
+    DrawHexSsse3(newest, orders, count);
+    return;
+  }
+#endif
+  (void)path;
+  DrawHexPlain(newest, orders, count);
+}
+
+}  // namespace detail
 }  // namespace wendral

@@ -87,18 +87,14 @@ void GenerateHexMaze(Maze& maze, const SeedDigits& candidateDigits) {
   *start = kCellOpen;
   Byte* startRoom = origin + 2 * stride + 3;
   Byte* lastRoom = origin + (gridLastRow - 2) * stride + gridLastCol - 3;
-  // Each room's order is drawn as the room is entered; the draws run beside the carving, which does not
-  // wait for them. Draws of 720..726 are discarded.
-  detail::RingDraw<727> ring(draw);
-  auto nextOrder = [&ring] {
-    int v;
-    do {
-      v = ring.Next([](int sum) { return static_cast<int>(static_cast<unsigned>(sum) % 727u); });
-    } while (v >= kHexOrders);
-    return v;
-  };
+  // One order for every room is drawn up front (the draws do not depend on the carving); draws of
+  // 720..726 are discarded.
+  const int newest[8] = {draw.r0, draw.r1, draw.r2, draw.r3, draw.r4, draw.r5, draw.r6, draw.r7};
+  detail::DrawHexOrders(detail::ActiveDrawPath(), newest, ws.hexOrders.data(), roomCount);
+  const std::uint16_t* nextOrder = ws.hexOrders.data();
+  auto takeOrder = [&nextOrder] { return *nextOrder++; };
   detail::CarveRooms<HexStyle>(detail::CarveEnds{start, startRoom, lastRoom}, maze.PathStack.data(),
-                               detail::HexOrderOffsets(ws, stride), nextOrder, ws);
+                               detail::HexOrderOffsets(ws, stride), takeOrder, ws);
 
   origin[3] = kCellPath;
   origin[gridLastRow * stride + gridLastCol - 3] = kCellOpen;

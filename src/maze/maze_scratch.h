@@ -28,6 +28,7 @@ struct MazeScratch {
   std::vector<Byte*> firstChain;         // rooms from the first room to the special room entered first
   std::vector<Byte*> secondChain;        // rooms from the common ancestor to the one entered second
   std::vector<Byte> orders;              // the order numbers of the rooms in the order they are entered
+  std::vector<std::uint16_t> hexOrders;  // the same for hexagonal rooms
   std::vector<Byte*> pathRooms;          // the solution's rooms, start room first
 
   detail::InitialCells squareStart;

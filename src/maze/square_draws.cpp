@@ -1,7 +1,7 @@
 // The square generator's order draws on every path.
 //
-// The vector path takes sixteen draws per step. Each draw is the sum of the eight before it mod 29,
-// so each of the next sixteen is a fixed combination of the eight newest, sum over i of A[j][i] x_i,
+// The vector path takes thirty-two draws per step. Each draw is the sum of the eight before it mod 29,
+// so each of the next thirty-two is a fixed combination of the eight newest, sum over i of A[j][i] x_i,
 // mod 29; the coefficients A are made at compile time from the recurrence and reduced mod 29, so in
 // 16-bit lanes no sum exceeds 8 x 28 x 28. The remainder is taken by a multiply-high with 2260
 // (2^16 / 29 rounded up), exact below 6300. The draws of 24..28 are then squeezed out of each group
@@ -41,16 +41,16 @@ void DrawPlain(const int (&newest)[8], Byte* orders, int k, int count) {
 
 #if WENDRAL_X86_PATHS
 
-// Column i of the two halves of A: the coefficient of x_i in each of draws 0..7 and 8..15.
+// Column i of A in four groups of eight: the coefficient of x_i in each of draws 8g..8g + 7.
+constexpr int kGroups = 4;
 struct DrawMatrix {
-  alignas(16) std::int16_t low[8][8];
-  alignas(16) std::int16_t high[8][8];
+  alignas(16) std::int16_t column[kGroups][8][8];
 };
 
 constexpr DrawMatrix MakeDrawMatrix() {
-  std::array<std::array<int, 8>, 24> coef{};  // draw n as a combination of x_0..x_7
+  std::array<std::array<int, 8>, 8 * (kGroups + 1)> coef{};  // draw n as a combination of x_0..x_7
   for (int i = 0; i < 8; ++i) coef[i][i] = 1;
-  for (int n = 8; n < 24; ++n) {
+  for (int n = 8; n < 8 * (kGroups + 1); ++n) {
     for (int i = 0; i < 8; ++i) {
       int sum = 0;
       for (int back = 1; back <= 8; ++back) sum += coef[n - back][i];
@@ -58,10 +58,9 @@ constexpr DrawMatrix MakeDrawMatrix() {
     }
   }
   DrawMatrix m{};
-  for (int i = 0; i < 8; ++i) {
-    for (int j = 0; j < 8; ++j) {
-      m.low[i][j] = static_cast<std::int16_t>(coef[8 + j][i]);
-      m.high[i][j] = static_cast<std::int16_t>(coef[16 + j][i]);
+  for (int g = 0; g < kGroups; ++g) {
+    for (int i = 0; i < 8; ++i) {
+      for (int j = 0; j < 8; ++j) m.column[g][i][j] = static_cast<std::int16_t>(coef[8 * (g + 1) + j][i]);
     }
   }
   return m;
@@ -97,41 +96,40 @@ __attribute__((target("ssse3,popcnt"))) void DrawSsse3(const int (&newest)[8], B
   const __m128i reciprocal = _mm_set1_epi16(2260);
   const __m128i orderLimit = _mm_set1_epi16(kOrders);
   const __m128i highHalf = _mm_set1_epi8(8);
-  __m128i lowColumn[8];
-  __m128i highColumn[8];
-  __m128i spread[8];  // shuffles that copy lane i into every lane
-  for (int i = 0; i < 8; ++i) {
-    lowColumn[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(kDrawMatrix.low[i]));
-    highColumn[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(kDrawMatrix.high[i]));
-    spread[i] = _mm_set1_epi16(static_cast<short>((2 * i) | ((2 * i + 1) << 8)));
-  }
   auto remainder = [&](__m128i sum) {
     const __m128i quotient = _mm_mulhi_epu16(sum, reciprocal);
     return _mm_sub_epi16(sum, _mm_mullo_epi16(quotient, modulus));
   };
+  auto column = [](int g, int i) { return _mm_load_si128(reinterpret_cast<const __m128i*>(kDrawMatrix.column[g][i])); };
   while (k < count) {
-    __m128i low = _mm_setzero_si128();
-    __m128i high = _mm_setzero_si128();
-    for (int i = 0; i < 8; ++i) {
-      const __m128i xi = _mm_shuffle_epi8(x, spread[i]);
-      low = _mm_add_epi16(low, _mm_mullo_epi16(xi, lowColumn[i]));
-      high = _mm_add_epi16(high, _mm_mullo_epi16(xi, highColumn[i]));
+    __m128i xi[8];  // lane i copied into every lane
+    for (int i = 0; i < 8; ++i) xi[i] = _mm_shuffle_epi8(x, _mm_set1_epi16(static_cast<short>((2 * i) | ((2 * i + 1) << 8))));
+    __m128i group[kGroups];
+    for (int g = 0; g < kGroups; ++g) {
+      // The eight products summed as a tree, which keeps the chain from one x to the next short.
+      __m128i p[8];
+      for (int i = 0; i < 8; ++i) p[i] = _mm_mullo_epi16(xi[i], column(g, i));
+      const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_add_epi16(p[0], p[1]), _mm_add_epi16(p[2], p[3])),
+                                        _mm_add_epi16(_mm_add_epi16(p[4], p[5]), _mm_add_epi16(p[6], p[7])));
+      group[g] = remainder(sum);
     }
-    low = remainder(low);
-    high = remainder(high);
-    const __m128i draws = _mm_packus_epi16(low, high);
-    const __m128i kept = _mm_packs_epi16(_mm_cmpgt_epi16(orderLimit, low), _mm_cmpgt_epi16(orderLimit, high));
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(kept));
-    const unsigned lowMask = mask & 0xFFu;
-    const unsigned highMask = mask >> 8;
-    const __m128i lowShuffle = _mm_load_si128(reinterpret_cast<const __m128i*>(kSqueeze.index[lowMask]));
-    const __m128i highShuffle =
-        _mm_add_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(kSqueeze.index[highMask])), highHalf);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(orders + k), _mm_shuffle_epi8(draws, lowShuffle));
-    k += __builtin_popcount(lowMask);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(orders + k), _mm_shuffle_epi8(draws, highShuffle));
-    k += __builtin_popcount(highMask);
-    x = high;
+    for (int g = 0; g < kGroups; g += 2) {
+      const __m128i draws = _mm_packus_epi16(group[g], group[g + 1]);
+      const __m128i kept =
+          _mm_packs_epi16(_mm_cmpgt_epi16(orderLimit, group[g]), _mm_cmpgt_epi16(orderLimit, group[g + 1]));
+      // The kept draws of the two groups, each squeezed to the front of its own store.
+      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(kept));
+      const unsigned lowMask = mask & 0xFFu;
+      const unsigned highMask = mask >> 8;
+      const __m128i lowShuffle = _mm_load_si128(reinterpret_cast<const __m128i*>(kSqueeze.index[lowMask]));
+      const __m128i highShuffle =
+          _mm_add_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(kSqueeze.index[highMask])), highHalf);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(orders + k), _mm_shuffle_epi8(draws, lowShuffle));
+      k += __builtin_popcount(lowMask);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(orders + k), _mm_shuffle_epi8(draws, highShuffle));
+      k += __builtin_popcount(highMask);
+    }
+    x = group[kGroups - 1];
   }
 }
 

@@ -1,11 +1,12 @@
-// The square generator's order draws on every path this processor supports, against NextDraw, the
-// one-draw-at-a-time generator.
+// The square and hexagonal generators' order draws on every path this processor supports, against
+// NextDraw, the one-draw-at-a-time generator.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "maze/draw_generator.h"
 #include "maze/maze.h"
 #include "maze/square_draws.h"
 #include "reference_maze.h"
@@ -52,6 +53,43 @@ TEST(DrawPaths, EverySupportedPathDrawsTheOrdersOfTheGenerator) {
   EXPECT_GE(pathsRun, 1);
 }
 
+// The hexagonal orders by NextDraw: the draws below 720 after the first eight.
+std::vector<std::uint16_t> HexOrdersByNextDraw(const SeedDigits& digits, int count, int (&newest)[8]) {
+  DrawState state = SeedDrawState(digits);
+  for (int& v : newest) v = NextDraw(state, 727);
+  std::vector<std::uint16_t> orders;
+  while (static_cast<int>(orders.size()) < count) {
+    const int v = NextDraw(state, 727);
+    if (v < 720) orders.push_back(static_cast<std::uint16_t>(v));
+  }
+  return orders;
+}
+
+TEST(DrawPaths, EverySupportedPathDrawsTheHexagonalOrdersOfTheGenerator) {
+  // Long runs pass many discarded draws (720..726) at every place in a group of eight.
+  std::mt19937 rng(13);
+  std::uniform_int_distribution<int> digit(0, 9);
+  const int counts[] = {1, 2, 7, 8, 9, 15, 16, 17, 41, 1199, 10922};
+  int pathsRun = 0;
+  for (DrawPath path : {DrawPath::Plain, DrawPath::Ssse3}) {
+    if (!detail::DrawPathSupported(path)) continue;
+    ++pathsRun;
+    for (int round = 0; round < 60; ++round) {
+      SeedDigits digits;
+      for (Byte& d : digits) d = static_cast<Byte>(digit(rng));
+      for (int count : counts) {
+        int newest[8];
+        const std::vector<std::uint16_t> expected = HexOrdersByNextDraw(digits, count, newest);
+        std::vector<std::uint16_t> orders(count + detail::kHexOrderSlack, 999);
+        detail::DrawHexOrders(path, newest, orders.data(), count);
+        orders.resize(count);
+        ASSERT_EQ(orders, expected) << "path " << static_cast<int>(path) << ", " << count << " orders";
+      }
+    }
+  }
+  EXPECT_GE(pathsRun, 1);
+}
+
 TEST(DrawPaths, WritingStartsAtTheGivenPosition) {
   // The generator keeps the two orders among the first eight draws itself and continues after them.
   const SeedDigits digits = {9, 1, 8, 0, 8, 2, 4, 5};
@@ -76,17 +114,32 @@ TEST(DrawPaths, WholeMazesAreTheSameOnEveryPath) {
     if (!detail::DrawPathSupported(path)) continue;
     detail::UseDrawPath(path);
     ASSERT_EQ(detail::ActiveDrawPath(), path);
-    for (auto [columns, rows] : {std::pair{2, 2}, {4, 3}, {15, 10}, {40, 22}}) {
+    const struct {
+      RoomStyle style;
+      int columns;
+      int rows;
+    } sizes[] = {{RoomStyle::Square, 2, 2},  {RoomStyle::Square, 4, 3},  {RoomStyle::Square, 15, 10},
+                 {RoomStyle::Square, 40, 22}, {RoomStyle::Hex, 3, 2},      {RoomStyle::Hex, 5, 3},
+                 {RoomStyle::Hex, 9, 5},      {RoomStyle::Hex, 51, 24}};
+    for (const auto& size : sizes) {
+      const int columns = size.columns;
+      const int rows = size.rows;
+      const bool square = size.style == RoomStyle::Square;
       Maze maze;
-      maze.LayOut(SquareLayout(static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows)));
+      maze.LayOut(LayoutFor(size.style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows)));
       for (int n = 0; n < 20; ++n) {
         SeedDigits digits;
         for (Byte& d : digits) d = static_cast<Byte>(digit(rng));
-        const PathMeasures m = MeasureCandidate(RoomStyle::Square, digits, maze);
-        reference::Maze ref = reference::GenerateSquare(columns, rows, digits);
-        reference::EvaluateSquare(ref);
-        ASSERT_EQ(m.PathLength, ref.pathLength);
-        ASSERT_EQ(m.PathTouches, ref.pathTouches);
+        const PathMeasures m = MeasureCandidate(size.style, digits, maze);
+        reference::Maze ref =
+            square ? reference::GenerateSquare(columns, rows, digits) : reference::GenerateHex(columns, rows, digits);
+        if (square) {
+          reference::EvaluateSquare(ref);
+        } else {
+          reference::EvaluateHex(ref);
+        }
+        ASSERT_EQ(m.PathLength, ref.pathLength) << columns << "x" << rows;
+        ASSERT_EQ(m.PathTouches, ref.pathTouches) << columns << "x" << rows;
         for (int r = 0; r <= ref.lastRow; ++r) {
           for (int c = 0; c <= ref.lastCol; ++c) ASSERT_EQ(maze.Grid[r][c], ref.cells[r][c]) << r << "," << c;
         }
