@@ -24,10 +24,12 @@ void FillPolygon(HDC dc, const std::array<WindowPoint, N>& points, COLORREF colo
 WindowPoint Painter::Project(const MazePoint& point) const {
   const ScaleUnit unit = window_.GetScaleUnit();
   if (unit != ScaleUnit::Pixels) window_.SetScaleUnit(ScaleUnit::Pixels);
-  const DrawingArea pixels{0, window_.ScaleHeight(), 0, window_.StatusHeight()};
+  const float clientHeight = window_.ScaleHeight();
+  const float statusHeight = window_.StatusHeight();
   if (unit != ScaleUnit::Pixels) window_.SetScaleUnit(unit);
-  const DrawingArea device = InDevicePixels(pixels, window_.DevicePixelRatio());
-  return ProjectPoint(view_, point, device.ClientHeight - device.StatusHeight);
+  // In device pixels, each size rounded to single precision as InDevicePixels does.
+  const auto device = [this](float size) { return static_cast<float>(static_cast<double>(size) * ratio_); };
+  return ProjectPoint(view_, point, device(clientHeight) - device(statusHeight));
 }
 
 void Painter::FillQuad(const std::array<WindowPoint, 4>& points, Shade shade) const {
@@ -58,7 +60,7 @@ void Painter::DrawPathLine(PlanePoint from, PlanePoint to, Shade shade) const {
   const WindowPoint a = Project({from.x, from.y, kWallHeight});
   const WindowPoint b = Project({to.x, to.y, kWallHeight});
   const HDC dc = window_.Hdc();
-  const HPEN pen = CreatePen(PS_SOLID, LineWidthInDevicePixels(window_.DevicePixelRatio()), shades_.ShadeColor(shade));
+  const HPEN pen = CreatePen(PS_SOLID, LineWidthInDevicePixels(ratio_), shades_.ShadeColor(shade));
   if (pen == 0) return;
   const HGDIOBJ old = SelectObject(dc, pen);
   MoveToEx(dc, a.x, a.y, nullptr);

@@ -13,8 +13,10 @@ namespace wendral {
 
 class Painter {
  public:
+  // The device pixel ratio is read once: a painter lives for one stage or one key, within which the
+  // window cannot move to another screen.
   Painter(Window& window, const Shades& shades, const ViewGeometry& view)
-      : window_(window), shades_(shades), view_(view) {}
+      : window_(window), shades_(shades), view_(view), ratio_(window.DevicePixelRatio()) {}
 
   const ViewGeometry& View() const { return view_; }
 
@@ -43,6 +45,7 @@ class Painter {
   Window& window_;
   const Shades& shades_;
   const ViewGeometry& view_;
+  double ratio_;
 };
 
 }  // namespace wendral
