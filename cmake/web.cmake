@@ -16,12 +16,14 @@ set(WENDRAL_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
 add_executable(wendral_web ${WENDRAL_WEB_GAME_SRC} ${WENDRAL_WEB_SRC})
 target_include_directories(wendral_web PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
-# Small before all: the whole page (HTML, JavaScript, WebAssembly) stays within 400 KB.
-target_compile_options(wendral_web PRIVATE -Os -fno-exceptions -fno-rtti)
-# The maze search is the one stretch of hard work: its sources are built for speed. They are written
-# for a program that has exceptions (the search hands a worker's failure back to its caller); the page
-# compiles them so, and a failure there ends the page as any other fault does.
-set_source_files_properties(${WENDRAL_WEB_MAZE_SRC} PROPERTIES COMPILE_OPTIONS "-O3;-fexceptions")
+# Built for speed: the page stays small at -O3 (within 400 KB with room to spare). Not -Os: this
+# Emscripten turns off the inlining of functions not marked inline under -Os, wherever it stands on the
+# command line, which leaves the code both larger and up to twice as slow (the maze search in the page).
+target_compile_options(wendral_web PRIVATE -O3 -fno-exceptions -fno-rtti)
+# The maze sources are written for a program that has exceptions (the search hands a worker's failure
+# back to its caller); the page compiles them so, and a failure there ends the page as any other
+# fault does.
+set_source_files_properties(${WENDRAL_WEB_MAZE_SRC} PROPERTIES COMPILE_OPTIONS "-fexceptions")
 target_link_options(wendral_web PRIVATE
   -Os -fno-rtti
   # The yield between stages and the wait for the page's events unwind to the browser and resume.

@@ -12,6 +12,12 @@ export EMSDK_PYTHON=/usr/bin/python3
 
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DWENDRAL_WERROR=ON >/dev/null
 cmake --build build-web -j"$(nproc)"
+# This Emscripten's -Os turns off inlining and leaves the page's code slow and no smaller; none of the
+# page's sources may be built with it.
+if grep -q -e ' -Os ' -e ' -Oz ' build-web/compile_commands.json; then
+  echo "build-web.sh: a source of the page is built with -Os or -Oz; build it with -O3" >&2
+  exit 1
+fi
 site=build-web/site
 total=$(($(stat -c %s "$site/index.html") + $(stat -c %s "$site/index.js") + $(stat -c %s "$site/index.wasm")))
 echo "Built $site: page (HTML, JavaScript, WebAssembly) $((total / 1024)) KB"
