@@ -195,12 +195,9 @@ inline void CarveRooms(const CarveEnds& ends, PathStackEntry* stack, const int* 
 }
 
 // Marks the tree path from the start room to the last room with 1 (rooms and the walls between them,
-// and the exit cell), writes its base directions into the stack and measures it. Uses the chains that
-// CarveRooms left in ws.
-template <class Style>
-inline PathMeasures MarkTreePath(Byte* exitCell, PathStackEntry* stack, const StepOffsets<Style::kDirections>& steps,
-                                 const Byte* dirByHalfStep, CarveWorkspace& ws) {
-  constexpr int N = Style::kDirections;
+// and the exit cell), writes its base directions into the stack and returns its length in rooms. Uses
+// the chains that CarveRooms left in ws, and leaves the path's rooms in ws.pathRooms.
+inline int MarkTreePath(Byte* exitCell, PathStackEntry* stack, const Byte* dirByHalfStep, CarveWorkspace& ws) {
   Byte** path = ws.pathRooms.data();
   const int common = ws.commonDepth;
   const int firstLength = ws.firstDepth - common;    // steps from the common ancestor to the first room
@@ -224,7 +221,14 @@ inline PathMeasures MarkTreePath(Byte* exitCell, PathStackEntry* stack, const St
   }
   *path[length - 1] = kCellPath;
   *exitCell = kCellPath;
+  return length;
+}
 
+// The touches of the path that MarkTreePath just marked, room by room: each path room's closed walls
+// beyond which lies a marked cell (another path room or the margin).
+template <int N>
+inline int PathTouches(const CarveWorkspace& ws, int length, const StepOffsets<N>& steps) {
+  Byte* const* path = ws.pathRooms.data();
   int touches = 0;
   for (int i = 0; i < length; ++i) {
     const Byte* r = path[i];
@@ -232,7 +236,7 @@ inline PathMeasures MarkTreePath(Byte* exitCell, PathStackEntry* stack, const St
       touches += (r[steps.one[j]] == kCellSolid) & (r[steps.two[j]] == kCellPath);
     }
   }
-  return PathMeasures{static_cast<std::int16_t>(length), static_cast<std::int16_t>(touches)};
+  return touches;
 }
 
 // True when ws describes the carving just made in grid and not yet evaluated.

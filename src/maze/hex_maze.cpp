@@ -117,8 +117,9 @@ PathMeasures EvaluateHexMaze(Maze& maze) {
   ws.fresh = false;
   const int stride = grid.Stride();
   Byte* exitCell = grid.Origin() + grid.LastRow() * stride + grid.LastCol() - 3;
-  return detail::MarkTreePath<HexStyle>(exitCell, maze.PathStack.data(), HexSteps(stride),
-                                        detail::HexDirByHalfStep(ws), ws);
+  const int length = detail::MarkTreePath(exitCell, maze.PathStack.data(), detail::HexDirByHalfStep(ws), ws);
+  const int touches = detail::PathTouches(ws, length, HexSteps(stride));
+  return PathMeasures{static_cast<std::int16_t>(length), static_cast<std::int16_t>(touches)};
 }
 
 }  // namespace wendral

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "maze/grid.h"
+#include "maze/square_touches.h"
 
 namespace wendral {
 
@@ -43,6 +44,8 @@ struct MazeScratch {
   // for the same strides.
   std::vector<Byte> squareDirByHalfStep;
   std::vector<Byte> hexDirByHalfStep;
+  // The lane weights of the square touch count by rows, for the grid width they were made for.
+  detail::SquareTouchWeights squareTouchWeights;
 
   // What the last carving left for the evaluator.
   const Byte* carvedStorage = nullptr;

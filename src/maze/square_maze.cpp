@@ -101,8 +101,13 @@ PathMeasures EvaluateSquareMaze(Maze& maze) {
   ws.fresh = false;
   const int stride = grid.Stride();
   Byte* exitCell = grid.Origin() + grid.LastRow() * stride + grid.LastCol() - 1;
-  return detail::MarkTreePath<SquareStyle>(exitCell, maze.PathStack.data(), SquareSteps(stride),
-                                           detail::SquareDirByHalfStep(ws), ws);
+  const int length = detail::MarkTreePath(exitCell, maze.PathStack.data(), detail::SquareDirByHalfStep(ws), ws);
+  // Room by room the count costs eight cell tests per path room; row by row, about one per cell of the
+  // grid over sixteen, which is less once the grid is wide enough for whole vectors.
+  const int touches = detail::CanCountSquareTouchesByRows(grid)
+                          ? detail::CountSquareTouchesByRows(grid, ws.squareTouchWeights)
+                          : detail::PathTouches(ws, length, SquareSteps(stride));
+  return PathMeasures{static_cast<std::int16_t>(length), static_cast<std::int16_t>(touches)};
 }
 
 }  // namespace wendral

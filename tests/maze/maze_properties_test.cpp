@@ -25,6 +25,7 @@ struct Size {
 const Size kSizes[] = {
     {RoomStyle::Square, 2, 2, 300}, {RoomStyle::Square, 3, 2, 200}, {RoomStyle::Square, 2, 5, 200},
     {RoomStyle::Square, 4, 3, 200}, {RoomStyle::Square, 7, 5, 150}, {RoomStyle::Square, 15, 10, 80},
+    {RoomStyle::Square, 8, 4, 150}, {RoomStyle::Square, 9, 3, 150},   {RoomStyle::Square, 16, 2, 100},
     {RoomStyle::Square, 31, 3, 60}, {RoomStyle::Square, 40, 25, 15}, {RoomStyle::Hex, 3, 2, 300},
     {RoomStyle::Hex, 5, 2, 200},    {RoomStyle::Hex, 3, 4, 200},      {RoomStyle::Hex, 9, 5, 100},
     {RoomStyle::Hex, 11, 7, 60},    {RoomStyle::Hex, 25, 12, 15},
