@@ -8,6 +8,8 @@
 #endif
 
 namespace wendral::detail {
+
+#if defined(__SSE2__)
 namespace {
 
 constexpr int kLanes = 16;
@@ -46,6 +48,7 @@ void MakeWeights(SquareTouchWeights& weights, int lastCol) {
 }
 
 }  // namespace
+#endif
 
 bool CanCountSquareTouchesByRows(const Grid& grid) {
 #if defined(__SSE2__)
