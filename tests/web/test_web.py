@@ -72,8 +72,10 @@ def solution_directions(style, rooms, digits):
     raise AssertionError("the solution path does not end")
 
 
-class Page(unittest.TestCase):
-    """One browser for all tests; each test opens the page afresh."""
+class Browser(unittest.TestCase):
+    """One browser for all tests of a class; each test opens the page afresh."""
+
+    FLAGS = ()  # the browser's own, for the screen it shows the page on
 
     @classmethod
     def setUpClass(cls):
@@ -84,7 +86,7 @@ class Page(unittest.TestCase):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync"):
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync", *cls.FLAGS):
             options.add_argument(flag)
         cls.profile = tempfile.TemporaryDirectory()
         options.add_argument("--user-data-dir=" + cls.profile.name)
@@ -178,7 +180,9 @@ class Page(unittest.TestCase):
         self.assertEqual(self.pictures(), 1)
         self.assertEqual(self.fragment()["style"], style)
 
-    # ---- the tests ----
+
+
+class Page(Browser):
     def test_first_picture_completes_and_names_its_maze(self):
         self.open()
         self.opened_picture("square", SQUARE_TEXT)
@@ -390,6 +394,113 @@ class Page(unittest.TestCase):
             hexagonal, columns, rows)
 
 
+class DensePage(Browser):
+    """The page on a screen of two device pixels per CSS pixel: one more browser, for these tests only."""
+
+    FLAGS = ("--force-device-scale-factor=2",)
+    NAMED = (("square", (817, 479), "38371842", 40), ("hex", (737, 419), "90210455", 55))
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def canvas(self):
+        """The canvas's picture in pixels, its box in CSS pixels and, from the browser, in device pixels."""
+        return self.driver.execute_async_script("""
+            var done = arguments[arguments.length - 1], c = document.getElementById('canvas');
+            new ResizeObserver(function (entries, observer) {
+              observer.disconnect();
+              var box = entries[0].devicePixelContentBoxSize[0], css = c.getBoundingClientRect();
+              done({picture: [c.width, c.height], css: [css.width, css.height], device: [box.inlineSize, box.blockSize]});
+            }).observe(c);""")
+
+    def open_named(self, style, client, digits, tilt):
+        """Opens the named maze that fits the drawing area of a client area; returns that area in CSS pixels."""
+        width, height = round(client[0] - TILT_PX), round(client[1] - STATUS_PX)
+        rooms = tool("layout", "--style", style, "--area", "%dx%d" % (width * 15, height * 15)).split()[1]
+        self.open("#style=%s&rooms=%s&digits=%s&tilt=%d" % (style, rooms, digits, tilt), client=client)
+        self.opened_picture(style, HEX_TEXT if style == "hex" else SQUARE_TEXT)
+        return width, height
+
+    def agrees_with_render(self, style, area, digits, tilt, scale):
+        """The canvas against `wendral-maze render --scale` of the same drawing area, away from face edges."""
+        width, height = round(area[0] * scale), round(area[1] * scale)
+        with tempfile.TemporaryDirectory() as tmp:
+            png = os.path.join(tmp, "render.png")
+            tool("render", "--style", style, "--size", "%dx%d" % area, "--digits", digits, "--tilt", str(tilt),
+                 "--scale", str(scale), "--png", png)
+            with open(png, "rb") as f:
+                data = "data:image/png;base64," + base64.b64encode(f.read()).decode()
+        result = self.driver.execute_async_script(COMPARE_SCRIPT, data, width, height)
+        self.assertGreater(result["compared"], width * height // 2)
+        self.assertEqual(result["differ"], 0, json.dumps(result))
+
+    def set_ratio(self, ratio, client=None):
+        """Shows the page at another ratio (and, like a zoom, another client size in CSS pixels)."""
+        width, height = client or self.client_size()
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height + 23, "deviceScaleFactor": ratio, "mobile": False})
+        self.wait_for(lambda: self.js("return devicePixelRatio") == ratio, what="the new ratio")
+        if client is None:
+            # Headless Chromium's emulated ratio raises no event in the page; a screen or zoom of its own
+            # does (the resolution query, the resize). Stand in for it:
+            self.js("dispatchEvent(new Event('resize'))")
+
+    def test_same_rooms_as_at_one_pixel_in_twice_the_pixels(self):
+        self.open()
+        self.opened_picture("square", SQUARE_TEXT)
+        self.assertEqual(self.js("return devicePixelRatio"), 2)
+        # The rooms follow the drawing area in CSS pixels, as at a ratio of 1.
+        area = "%dx%d" % (round(800 * 15 - 252), round(450 * 15 - 288))
+        self.assertEqual("rooms " + self.fragment()["rooms"], tool("layout", "--style", "square", "--area", area).strip())
+        # Each pixel of the picture is one pixel of the screen.
+        self.assertEqual(self.canvas(), {"picture": [1600, 900], "css": [800, 450], "device": [1600, 900]})
+
+    def test_named_maze_matches_render_at_scale_2_and_is_no_doubled_picture(self):
+        for style, client, digits, tilt in self.NAMED:
+            with self.subTest(style=style):
+                area = self.open_named(style, client, digits, tilt)
+                self.agrees_with_render(style, area, digits, tilt, 2)
+                # A ratio-1 picture blown up is all 2 x 2 blocks of one colour; this one steps by single
+                # pixels along every slanted edge.
+                mixed = self.js("""
+                    var w = arguments[0], h = arguments[1], d = document.getElementById('canvas').getContext('2d').getImageData(0, 0, w, h).data;
+                    function px(x, y) { var i = (y * w + x) * 4; return (d[i] << 16) | (d[i + 1] << 8) | d[i + 2]; }
+                    var n = 0;
+                    for (var y = 0; y + 1 < h; y += 2) for (var x = 0; x + 1 < w; x += 2) {
+                      var c = px(x, y);
+                      if (px(x + 1, y) !== c || px(x, y + 1) !== c || px(x + 1, y + 1) !== c) n++;
+                    }
+                    return n;""", area[0] * 2, area[1] * 2)
+                self.assertGreater(mixed, 1000)
+
+    def test_a_new_ratio_or_a_zoom_draws_the_same_maze_again(self):
+        style, client, digits, tilt = self.NAMED[0]
+        area = self.open_named(style, client, digits, tilt)
+        name = self.fragment()
+
+        # Another screen: the same client area at 1.5 device pixels per CSS pixel. The canvas's height
+        # (479 x 1.5 = 718.5) is what the browser gives its box, whose edges it puts on whole pixels.
+        done = self.pictures()
+        self.set_ratio(1.5)
+        self.wait_picture(done)
+        self.assertEqual(self.fragment(), name)
+        self.assertEqual(self.canvas()["picture"], [1226, 718])
+        self.agrees_with_render(style, area, digits, tilt, 1.5)
+
+        # A zoom to 300 %, where the client area in CSS pixels shrinks with it: still the same maze,
+        # fitted to the smaller area, with the trail walked so far.
+        self.press(SQUARE_KEYS[solution_directions(style, name["rooms"], digits)[0]])
+        self.wait_for(lambda: self.count(GREEN) > 0, what="the green trail")
+        done = self.pictures()
+        self.set_ratio(3, client=(545, 319))
+        self.wait_picture(done)
+        self.assertEqual(self.client_size(), [545, 319])
+        self.assertEqual(self.fragment(), name)
+        self.assertEqual(self.canvas()["picture"], [1635, 957])
+        self.assertEqual(self.status(), SQUARE_TEXT)
+        self.assertGreater(self.count(GREEN), 0)
+
+
 def native_search(style, columns, rows):
     out = tool("select", "--style", style, "--rooms", "%dx%d" % (columns, rows), "--seed", " 45123.45", "--budget", "0.25",
                "--threads", "1")
@@ -435,5 +546,6 @@ class Summary(unittest.TextTestResult):
 if __name__ == "__main__":
     SITE, TOOL = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     runner = unittest.TextTestRunner(verbosity=2, resultclass=Summary)
-    result = runner.run(unittest.defaultTestLoader.loadTestsFromTestCase(Page))
+    load = unittest.defaultTestLoader.loadTestsFromTestCase
+    result = runner.run(unittest.TestSuite([load(Page), load(DensePage)]))
     sys.exit(0 if result.wasSuccessful() else 1)

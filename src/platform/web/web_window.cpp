@@ -18,7 +18,12 @@ EM_JS(void, web_page_size, (int* size), {
   HEAP32[size >> 2] = s[0];
   HEAP32[(size >> 2) + 1] = s[1];
 });
-EM_JS(void, web_set_canvas_size, (int width, int height), { Module.wendral.setCanvasSize(width, height); });
+EM_JS(double, web_pixel_ratio, (), { return Module.wendral.pixelRatio(); });
+EM_JS(void, web_set_canvas_size, (int width, int height, double ratio, int* device), {
+  var d = Module.wendral.setCanvasSize(width, height, ratio);
+  HEAP32[device >> 2] = d[0];
+  HEAP32[(device >> 2) + 1] = d[1];
+});
 EM_JS(void, web_present, (const unsigned char* bytes, int width, int height, int left, int top, int right, int bottom), {
   Module.wendral.present(HEAPU8, bytes, width, height, left, top, right - left, bottom - top);
 });
@@ -110,9 +115,16 @@ void WebWindow::Dispatch(const Event& event) {
     case kTimer:
       if (Live()) events_->Timer1_Timer();
       break;
-    case kResize:
-      if (FollowPageSize() && shown_ && Live()) events_->Form_Resize();
+    case kResize: {
+      const PageChange change = FollowPageSize();
+      if (!shown_ || !Live()) break;
+      if (change.Ratio) {
+        Rescaled();
+      } else if (change.Size) {
+        events_->Form_Resize();
+      }
       break;
+    }
     case kKey:
       KeyDown(static_cast<std::int16_t>(a[0]), static_cast<std::int16_t>(a[1]), a[2] != 0);
       break;
@@ -168,17 +180,35 @@ void WebWindow::MenuChosen(Menu menu, int index) {
   }
 }
 
-bool WebWindow::FollowPageSize() {
+WebWindow::PageChange WebWindow::FollowPageSize() {
   int size[2] = {0, 0};
   web_page_size(size);
   const int w = std::max(size[0], 0), h = std::max(size[1], 0);
-  if (w == surface_.Width() && h == surface_.Height() && w == ClientWidthPixels() && h == ClientHeightPixels()) {
-    return false;
-  }
-  surface_.Resize(w, h);
-  web_set_canvas_size(w, h);
+  // Any ratio the browser gives, not only the desktop's steps: a picture in exactly the screen's
+  // pixels is what shows sharp, at a zoom of 110 % or 175 % as at 200 %.
+  double ratio = web_pixel_ratio();
+  if (!std::isfinite(ratio) || ratio <= 0) ratio = 1.0;
+  PageChange change;
+  change.Size = w != ClientWidthPixels() || h != ClientHeightPixels();
+  change.Ratio = ratio != ratio_;
+  ratio_ = ratio;
   SetClientPixels(w, h);
-  return true;
+  // The canvas covers the client area in CSS pixels and holds as many pixels as the browser gives
+  // that area on the screen.
+  int device[2] = {0, 0};
+  web_set_canvas_size(w, h, ratio_, device);
+  surface_.Resize(device[0], device[1]);
+  return change;
+}
+
+void WebWindow::Rescaled() {
+  // The game keeps its maze through a minimize and a restore, and fits it to the client area as it is
+  // at the restore (or says the window is too small): the same as a desktop window whose screen
+  // changes, also when the browser's zoom has changed the client area's size in CSS pixels.
+  rescaling_ = true;
+  events_->Form_Resize();
+  rescaling_ = false;
+  if (Live()) events_->Form_Resize();
 }
 
 void WebWindow::Present() {

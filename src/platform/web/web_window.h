@@ -2,6 +2,8 @@
 // line a read-only text box, the tilt bar a vertical slider, the menus a menu bar of the page. The page
 // queues what the user does; the window hands it to the game on the game's one line of execution, and
 // yields to the browser (Asyncify) when the game processes pending events or waits in a modal box.
+// On a high-density screen (or under the browser's zoom) the canvas holds the picture in the screen's
+// own pixels and is shown one to one; every size the game reads stays in CSS pixels.
 #pragma once
 
 #include <array>
@@ -34,7 +36,10 @@ class WebWindow : public WindowBase {
   static void LogLine(const std::string& line);
 
   // Window
-  bool IsMinimized() const override { return false; }
+  // True only while the page's device pixel ratio changes (see Rescaled).
+  bool IsMinimized() const override { return rescaling_; }
+  // The screen's device pixels per CSS pixel, as the browser reports it when the picture was sized.
+  double DevicePixelRatio() const override { return ratio_; }
   void Cls() override;
   void Refresh() override;
   HDC Hdc() override { return &dc_; }
@@ -64,8 +69,16 @@ class WebWindow : public WindowBase {
   void Dispatch(const Event& event);
   void KeyDown(std::int16_t code, std::int16_t shift, bool sliderFocused);
   void MenuChosen(Menu menu, int index);
-  // Follows the page's size: the picture, the canvas and the client area; true if it changed.
-  bool FollowPageSize();
+  // What changed since the page's size was last followed.
+  struct PageChange {
+    bool Size = false;   // the client area in CSS pixels
+    bool Ratio = false;  // the device pixels per CSS pixel
+  };
+  // Follows the page's size and pixel ratio: the picture, the canvas and the client area.
+  PageChange FollowPageSize();
+  // The ratio changed (the window moved to another screen, or the page was zoomed, which also changes
+  // its size in CSS pixels): the same maze again, drawn in the new device pixels.
+  void Rescaled();
   // Copies what was painted since the last time onto the canvas.
   void Present();
   void ShowMenuItem(Menu menu, int index);
@@ -74,6 +87,8 @@ class WebWindow : public WindowBase {
   bool ended_ = false;
   bool shown_ = false;
   bool dialogClosed_ = false;
+  bool rescaling_ = false;
+  double ratio_ = 1.0;
   std::array<std::array<bool, 5>, 3> enabled_{};
   std::array<std::array<bool, 5>, 3> checked_{};
   PixelSurface surface_;
