@@ -102,8 +102,8 @@ PathMeasures EvaluateSquareMaze(Maze& maze) {
   const int stride = grid.Stride();
   Byte* exitCell = grid.Origin() + grid.LastRow() * stride + grid.LastCol() - 1;
   const int length = detail::MarkTreePath(exitCell, maze.PathStack.data(), detail::SquareDirByHalfStep(ws), ws);
-  // Room by room the count costs eight cell tests per path room; row by row, about one per cell of the
-  // grid over sixteen, which is less once the grid is wide enough for whole vectors.
+  // Room by room the count costs eight cell tests per path room; row by row, a few vector instructions
+  // per sixteen cells of the whole grid, which costs less once a row holds a whole vector.
   const int touches = detail::CanCountSquareTouchesByRows(grid)
                           ? detail::CountSquareTouchesByRows(grid, ws.squareTouchWeights)
                           : detail::PathTouches(ws, length, SquareSteps(stride));
