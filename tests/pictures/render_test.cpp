@@ -93,6 +93,32 @@ TEST(Render, AWindowMovedToADenserScreenDrawsTheSameMazeInItsDevicePixels) {
   window.close();
 }
 
+TEST(Render, AWindowTooSmallKeepsItsMessageWhenItMovesToADenserScreen) {
+  testing::TestApp();
+  const PictureCase c = {"square", 333, 257, 40, "27182818", false};
+  testing::WholePixelWindow window;
+  frmWendral form(window);
+  ASSERT_TRUE(testing::ShowCase(window, form, c));
+  const std::string seed = form.SeedText();
+  const int clientH = 2 * testing::WholePixelWindow::kStatus;  // less than three status lines
+  for (int attempt = 0; attempt < 5 && window.ClientHeightPixels() != clientH; ++attempt) {
+    window.resize(window.width(), window.height() + clientH - window.ClientHeightPixels());
+    testing::WaitFor([&] { return window.ClientHeightPixels() == clientH; }, 2000);
+  }
+  const auto tooSmallShown = [&] { return window.StatusTextForTest() == QString(text::kTooSmall); };
+  ASSERT_TRUE(testing::WaitFor(tooSmallShown, 5000));
+
+  window.MoveToScreenOfRatio(2);
+  ASSERT_TRUE(testing::WaitFor([&] { return window.DevicePixelRatio() == 2.0; }, 5000));
+  // Long enough for a picture that would start to take its first stages.
+  testing::WaitFor([] { return false; }, 300);
+  EXPECT_TRUE(tooSmallShown());
+  EXPECT_EQ(form.RunState(), CycleStage::Idle);
+  EXPECT_FALSE(form.DrawPending());
+  EXPECT_EQ(form.SeedText(), seed) << "too small, and nothing more: no new maze";
+  window.close();
+}
+
 TEST(Render, SeedWithCandidatesDrawsTheSearchsChoice) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

@@ -175,7 +175,7 @@ void QtWindow::Attach(FormEvents* events) {
 
 QString QtWindow::StatusTextForTest() const { return text1_->text(); }
 
-bool QtWindow::IsMinimized() const { return isMinimized(); }
+bool QtWindow::IsMinimized() const { return rescaling_ || isMinimized(); }
 
 void QtWindow::Cls() { surface_.Clear(RGB(255, 255, 255)); }
 
@@ -265,8 +265,14 @@ void QtWindow::RatioChanged() {
   ratioChangePending_ = false;
   if (ScreenRatio() == ratio_) return;
   MakePicture(ClientWidthPixels(), ClientHeightPixels());
-  // The layout follows the client area in twips, which has not changed: the same maze, a new view.
-  if (shown_ && Live() && !isMinimized()) Refresh();
+  if (!shown_ || !Live() || isMinimized()) return;
+  // The layout follows the client area in twips, which has not changed: the same maze, a new view. The
+  // game keeps its maze through a minimize and a restore, and at the restore it draws the maze again
+  // or, in a window too small for one, says so again, where a plain repaint would start a picture there.
+  rescaling_ = true;
+  events_->Form_Resize();
+  rescaling_ = false;
+  if (Live()) events_->Form_Resize();
 }
 
 void QtWindow::PaintClient(QPainter& painter) {

@@ -36,6 +36,7 @@ class QtWindow : public QMainWindow, public WindowBase {
   QAction* MenuAction(Menu menu, int index) const;
 
   // Window
+  // True while the window is minimized, and for a moment when its screen's pixel ratio changes.
   bool IsMinimized() const override;
   // The client area's device pixels per pixel when its picture was made (the screen's, or that of the
   // screen it moved to once the new picture is drawn).
@@ -91,6 +92,7 @@ class QtWindow : public QMainWindow, public WindowBase {
   QImage image_;
   double ratio_ = 1.0;
   bool ratioChangePending_ = false;
+  bool rescaling_ = false;  // the game is shown a minimize while the screen's ratio changes
   ImageSurface surface_{image_};
   DeviceContext dc_;
 };
