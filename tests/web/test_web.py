@@ -181,7 +181,6 @@ class Browser(unittest.TestCase):
         self.assertEqual(self.fragment()["style"], style)
 
 
-
 class Page(Browser):
     def test_first_picture_completes_and_names_its_maze(self):
         self.open()
