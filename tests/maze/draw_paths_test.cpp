@@ -29,10 +29,12 @@ std::vector<Byte> OrdersByNextDraw(const SeedDigits& digits, int count, int (&ne
   return orders;
 }
 
-TEST(DrawPaths, EverySupportedPathDrawsTheOrdersOfTheGenerator) {
-  std::mt19937 rng(11);
+// For every path this processor supports, 60 random digit strings and each of counts: check(path,
+// digits, count).
+template <class Check>
+void OnEverySupportedPath(unsigned seed, const std::vector<int>& counts, Check check) {
+  std::mt19937 rng(seed);
   std::uniform_int_distribution<int> digit(0, 9);
-  const int counts[] = {1, 2, 3, 7, 8, 9, 15, 16, 17, 41, 150, 1199, 3397, 10922};
   int pathsRun = 0;
   for (DrawPath path : {DrawPath::Plain, DrawPath::Ssse3}) {
     if (!detail::DrawPathSupported(path)) continue;
@@ -41,16 +43,25 @@ TEST(DrawPaths, EverySupportedPathDrawsTheOrdersOfTheGenerator) {
       SeedDigits digits;
       for (Byte& d : digits) d = static_cast<Byte>(digit(rng));
       for (int count : counts) {
-        int newest[8];
-        const std::vector<Byte> expected = OrdersByNextDraw(digits, count, newest);
-        std::vector<Byte> orders(count + detail::kSquareOrderSlack, 99);
-        detail::DrawSquareOrders(path, newest, orders.data(), 0, count);
-        orders.resize(count);
-        ASSERT_EQ(orders, expected) << "path " << static_cast<int>(path) << ", " << count << " orders";
+        SCOPED_TRACE(::testing::Message() << "path " << static_cast<int>(path) << ", " << count << " orders");
+        check(path, digits, count);
+        if (::testing::Test::HasFatalFailure()) return;
       }
     }
   }
   EXPECT_GE(pathsRun, 1);
+}
+
+TEST(DrawPaths, EverySupportedPathDrawsTheOrdersOfTheGenerator) {
+  OnEverySupportedPath(11, {1, 2, 3, 7, 8, 9, 15, 16, 17, 41, 150, 1199, 3397, 10922},
+                       [](DrawPath path, const SeedDigits& digits, int count) {
+                         int newest[8];
+                         const std::vector<Byte> expected = OrdersByNextDraw(digits, count, newest);
+                         std::vector<Byte> orders(count + detail::kSquareOrderSlack, 99);
+                         detail::DrawSquareOrders(path, newest, orders.data(), 0, count);
+                         orders.resize(count);
+                         ASSERT_EQ(orders, expected);
+                       });
 }
 
 // The hexagonal orders by NextDraw: the draws below 720 after the first eight.
@@ -67,27 +78,15 @@ std::vector<std::uint16_t> HexOrdersByNextDraw(const SeedDigits& digits, int cou
 
 TEST(DrawPaths, EverySupportedPathDrawsTheHexagonalOrdersOfTheGenerator) {
   // Long runs pass many discarded draws (720..726) at every place in a group of eight.
-  std::mt19937 rng(13);
-  std::uniform_int_distribution<int> digit(0, 9);
-  const int counts[] = {1, 2, 7, 8, 9, 15, 16, 17, 41, 1199, 10922};
-  int pathsRun = 0;
-  for (DrawPath path : {DrawPath::Plain, DrawPath::Ssse3}) {
-    if (!detail::DrawPathSupported(path)) continue;
-    ++pathsRun;
-    for (int round = 0; round < 60; ++round) {
-      SeedDigits digits;
-      for (Byte& d : digits) d = static_cast<Byte>(digit(rng));
-      for (int count : counts) {
-        int newest[8];
-        const std::vector<std::uint16_t> expected = HexOrdersByNextDraw(digits, count, newest);
-        std::vector<std::uint16_t> orders(count + detail::kHexOrderSlack, 999);
-        detail::DrawHexOrders(path, newest, orders.data(), count);
-        orders.resize(count);
-        ASSERT_EQ(orders, expected) << "path " << static_cast<int>(path) << ", " << count << " orders";
-      }
-    }
-  }
-  EXPECT_GE(pathsRun, 1);
+  OnEverySupportedPath(13, {1, 2, 7, 8, 9, 15, 16, 17, 41, 1199, 10922},
+                       [](DrawPath path, const SeedDigits& digits, int count) {
+                         int newest[8];
+                         const std::vector<std::uint16_t> expected = HexOrdersByNextDraw(digits, count, newest);
+                         std::vector<std::uint16_t> orders(count + detail::kHexOrderSlack, 999);
+                         detail::DrawHexOrders(path, newest, orders.data(), count);
+                         orders.resize(count);
+                         ASSERT_EQ(orders, expected);
+                       });
 }
 
 TEST(DrawPaths, WritingStartsAtTheGivenPosition) {

@@ -79,14 +79,16 @@ void ExpectGridHolds(const Grid& grid, const reference::Maze& m) {
   }
 }
 
+// A search over a fixed number of candidates: the maze's style and rooms, the seed text, the count.
+struct SearchCase {
+  RoomStyle style;
+  int columns, rows;
+  const char* seed;
+  int candidates;
+};
+
 TEST(Selection, RuleMatchesTheReferenceOverExactCandidateCounts) {
-  struct Case {
-    RoomStyle style;
-    int columns, rows;
-    const char* seed;
-    int candidates;
-  };
-  const Case cases[] = {
+  const SearchCase cases[] = {
       {RoomStyle::Square, 2, 2, " 45296.13", 50},  {RoomStyle::Square, 4, 3, " 45296.13", 300},
       {RoomStyle::Square, 6, 4, " 3600.5", 300},   {RoomStyle::Square, 15, 10, "86399.99", 60},
       {RoomStyle::Hex, 3, 2, " 45296.13", 300},    {RoomStyle::Hex, 5, 3, " 12.25", 300},
@@ -94,7 +96,7 @@ TEST(Selection, RuleMatchesTheReferenceOverExactCandidateCounts) {
   };
   int ties = 0;
   int fewerTouchesShorter = 0;
-  for (const Case& c : cases) {
+  for (const SearchCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.columns << "x" << c.rows << " seed '" << c.seed << "'");
     SearchSetup s(c.style, c.columns, c.rows);
     const SelectionResult result = s.Search(c.style, c.seed, Count(c.candidates));
@@ -195,20 +197,14 @@ TEST(Selection, EveryThreadCountChoosesAsOneThreadDoes) {
   // For a fixed number of candidates the threads share the candidates but not the rule: the chosen
   // digits, grid, path and count are those of one thread, ties included (counts that do not fill the
   // last chunk, more threads than cores).
-  struct Case {
-    RoomStyle style;
-    int columns, rows;
-    const char* seed;
-    int candidates;
-  };
-  const Case cases[] = {
+  const SearchCase cases[] = {
       {RoomStyle::Square, 2, 2, " 45296.13", 5000}, {RoomStyle::Square, 2, 2, " 3600.5", 37},
       {RoomStyle::Square, 4, 3, " 3600.5", 1000},   {RoomStyle::Square, 15, 10, "86399.99", 333},
       {RoomStyle::Square, 40, 22, " 12.25", 61},    {RoomStyle::Hex, 3, 2, " 45296.13", 5000},
       {RoomStyle::Hex, 3, 4, " 232.5", 2},          {RoomStyle::Hex, 9, 5, " 45296.13", 999},
       {RoomStyle::Hex, 25, 12, " 3600.5", 45},
   };
-  for (const Case& c : cases) {
+  for (const SearchCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.columns << "x" << c.rows << " seed '" << c.seed << "' " << c.candidates);
     SearchSetup one(c.style, c.columns, c.rows);
     const SelectionResult expected = one.Search(c.style, c.seed, Count(c.candidates, 1));

@@ -72,6 +72,11 @@ def solution_directions(style, rooms, digits):
     raise AssertionError("the solution path does not end")
 
 
+# Named mazes with client sizes whose drawing area (less the tilt bar and the status line) is close to
+# whole pixels: style, client area in CSS pixels, digits, tilt.
+NAMED = (("square", (817, 479), "38371842", 40), ("hex", (737, 419), "90210455", 55))
+
+
 class Browser(unittest.TestCase):
     """One browser for all tests of a class; each test opens the page afresh."""
 
@@ -179,6 +184,29 @@ class Browser(unittest.TestCase):
         self.wait_for(lambda: self.status() == text, what="the first picture")
         self.assertEqual(self.pictures(), 1)
         self.assertEqual(self.fragment()["style"], style)
+
+    def open_named(self, style, client, digits, tilt):
+        """Opens the named maze that fits the drawing area of a client area; returns that area in CSS pixels
+        and the maze's rooms."""
+        width, height = round(client[0] - TILT_PX), round(client[1] - STATUS_PX)
+        rooms = tool("layout", "--style", style, "--area", "%dx%d" % (width * 15, height * 15)).split()[1]
+        self.open("#style=%s&rooms=%s&digits=%s&tilt=%d" % (style, rooms, digits, tilt), client=client)
+        self.opened_picture(style, HEX_TEXT if style == "hex" else SQUARE_TEXT)
+        return (width, height), rooms
+
+    def agrees_with_render(self, style, area, digits, tilt, scale):
+        """The canvas against `wendral-maze render --scale` of the same drawing area: everywhere away from face
+        edges the page shows the render's colour."""
+        width, height = round(area[0] * scale), round(area[1] * scale)
+        with tempfile.TemporaryDirectory() as tmp:
+            png = os.path.join(tmp, "render.png")
+            tool("render", "--style", style, "--size", "%dx%d" % area, "--digits", digits, "--tilt", str(tilt),
+                 "--scale", str(scale), "--png", png)
+            with open(png, "rb") as f:
+                data = "data:image/png;base64," + base64.b64encode(f.read()).decode()
+        result = self.driver.execute_async_script(COMPARE_SCRIPT, data, width, height)
+        self.assertGreater(result["compared"], width * height // 2)
+        self.assertEqual(result["differ"], 0, json.dumps(result))
 
 
 class Page(Browser):
@@ -316,24 +344,11 @@ class Page(Browser):
         self.assertEqual(self.status(), SQUARE_TEXT)
 
     def test_named_maze_matches_wendral_maze_render(self):
-        # Client sizes whose drawing area (less the tilt bar and the status line) is close to whole pixels.
-        for style, client, digits, tilt in (("square", (817, 479), "38371842", 40), ("hex", (737, 419), "90210455", 55)):
+        for style, client, digits, tilt in NAMED:
             with self.subTest(style=style):
-                width, height = round(client[0] - TILT_PX), round(client[1] - STATUS_PX)
-                rooms = tool("layout", "--style", style, "--area", "%dx%d" % (width * 15, height * 15)).split()[1]
-                self.open("#style=%s&rooms=%s&digits=%s&tilt=%d" % (style, rooms, digits, tilt), client=client)
-                self.opened_picture(style, HEX_TEXT if style == "hex" else SQUARE_TEXT)
+                area, rooms = self.open_named(style, client, digits, tilt)
                 self.assertEqual(self.fragment(), {"style": style, "rooms": rooms, "digits": digits, "tilt": str(tilt)})
-                with tempfile.TemporaryDirectory() as tmp:
-                    png = os.path.join(tmp, "render.png")
-                    tool("render", "--style", style, "--size", "%dx%d" % (width, height), "--digits", digits,
-                         "--tilt", str(tilt), "--png", png)
-                    with open(png, "rb") as f:
-                        data = "data:image/png;base64," + base64.b64encode(f.read()).decode()
-                result = self.driver.execute_async_script(COMPARE_SCRIPT, data, width, height)
-                # Everywhere away from face edges the page shows the render's colour.
-                self.assertGreater(result["compared"], width * height // 2)
-                self.assertEqual(result["differ"], 0, json.dumps(result))
+                self.agrees_with_render(style, area, digits, tilt, 1)
 
     def test_malformed_address_starts_a_normal_game(self):
         self.driver.get_log("browser")
@@ -397,7 +412,6 @@ class DensePage(Browser):
     """The page on a screen of two device pixels per CSS pixel: one more browser, for these tests only."""
 
     FLAGS = ("--force-device-scale-factor=2",)
-    NAMED = (("square", (817, 479), "38371842", 40), ("hex", (737, 419), "90210455", 55))
 
     def tearDown(self):
         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
@@ -411,27 +425,6 @@ class DensePage(Browser):
               var box = entries[0].devicePixelContentBoxSize[0], css = c.getBoundingClientRect();
               done({picture: [c.width, c.height], css: [css.width, css.height], device: [box.inlineSize, box.blockSize]});
             }).observe(c);""")
-
-    def open_named(self, style, client, digits, tilt):
-        """Opens the named maze that fits the drawing area of a client area; returns that area in CSS pixels."""
-        width, height = round(client[0] - TILT_PX), round(client[1] - STATUS_PX)
-        rooms = tool("layout", "--style", style, "--area", "%dx%d" % (width * 15, height * 15)).split()[1]
-        self.open("#style=%s&rooms=%s&digits=%s&tilt=%d" % (style, rooms, digits, tilt), client=client)
-        self.opened_picture(style, HEX_TEXT if style == "hex" else SQUARE_TEXT)
-        return width, height
-
-    def agrees_with_render(self, style, area, digits, tilt, scale):
-        """The canvas against `wendral-maze render --scale` of the same drawing area, away from face edges."""
-        width, height = round(area[0] * scale), round(area[1] * scale)
-        with tempfile.TemporaryDirectory() as tmp:
-            png = os.path.join(tmp, "render.png")
-            tool("render", "--style", style, "--size", "%dx%d" % area, "--digits", digits, "--tilt", str(tilt),
-                 "--scale", str(scale), "--png", png)
-            with open(png, "rb") as f:
-                data = "data:image/png;base64," + base64.b64encode(f.read()).decode()
-        result = self.driver.execute_async_script(COMPARE_SCRIPT, data, width, height)
-        self.assertGreater(result["compared"], width * height // 2)
-        self.assertEqual(result["differ"], 0, json.dumps(result))
 
     def set_ratio(self, ratio, client=None):
         """Shows the page at another ratio (and, like a zoom, another client size in CSS pixels)."""
@@ -455,9 +448,9 @@ class DensePage(Browser):
         self.assertEqual(self.canvas(), {"picture": [1600, 900], "css": [800, 450], "device": [1600, 900]})
 
     def test_named_maze_matches_render_at_scale_2_and_is_no_doubled_picture(self):
-        for style, client, digits, tilt in self.NAMED:
+        for style, client, digits, tilt in NAMED:
             with self.subTest(style=style):
-                area = self.open_named(style, client, digits, tilt)
+                area, _ = self.open_named(style, client, digits, tilt)
                 self.agrees_with_render(style, area, digits, tilt, 2)
                 # A ratio-1 picture blown up is all 2 x 2 blocks of one colour; this one steps by single
                 # pixels along every slanted edge.
@@ -473,8 +466,8 @@ class DensePage(Browser):
                 self.assertGreater(mixed, 1000)
 
     def test_a_new_ratio_or_a_zoom_draws_the_same_maze_again(self):
-        style, client, digits, tilt = self.NAMED[0]
-        area = self.open_named(style, client, digits, tilt)
+        style, client, digits, tilt = NAMED[0]
+        area, _ = self.open_named(style, client, digits, tilt)
         name = self.fragment()
 
         # Another screen: the same client area at 1.5 device pixels per CSS pixel. The canvas's height
