@@ -139,6 +139,18 @@ class WindowBase : public Window {
   void SetStatusHeightTwips(float h) { statusHeight_ = h; }
   void SetScrollWidthTwips(float w) { scrollWidth_ = w; }
 
+  // The screen's device pixel ratio changed: the same maze again, in the new device pixels. The game
+  // keeps its maze through a minimize and a restore and, at the restore, fits it to the client area as
+  // it is then or, in a window too small for a maze, says so again (where a plain repaint would start
+  // a picture there); so it is shown one of each. IsMinimized() must say Rescaling() too.
+  void RedrawForNewRatio(FormEvents& events) {
+    rescaling_ = true;
+    events.Form_Resize();
+    rescaling_ = false;
+    events.Form_Resize();
+  }
+  bool Rescaling() const { return rescaling_; }
+
   float FromPixels(int px) const {
     return unit_ == ScaleUnit::Pixels ? static_cast<float>(px) : static_cast<float>(px) * WindowDesign::kTwipsPerPixel;
   }
@@ -159,6 +171,7 @@ class WindowBase : public Window {
   float scrollLeft_ = WindowDesign::kScrollLeft;
   float scrollWidth_ = WindowDesign::kScrollWidth;
   float scrollHeight_ = WindowDesign::kScrollHeight;
+  bool rescaling_ = false;
 };
 
 // Virtual key codes the game reads.

@@ -175,7 +175,7 @@ void QtWindow::Attach(FormEvents* events) {
 
 QString QtWindow::StatusTextForTest() const { return text1_->text(); }
 
-bool QtWindow::IsMinimized() const { return rescaling_ || isMinimized(); }
+bool QtWindow::IsMinimized() const { return Rescaling() || isMinimized(); }
 
 void QtWindow::Cls() { surface_.Clear(RGB(255, 255, 255)); }
 
@@ -266,13 +266,8 @@ void QtWindow::RatioChanged() {
   if (ScreenRatio() == ratio_) return;
   MakePicture(ClientWidthPixels(), ClientHeightPixels());
   if (!shown_ || !Live() || isMinimized()) return;
-  // The layout follows the client area in twips, which has not changed: the same maze, a new view. The
-  // game keeps its maze through a minimize and a restore, and at the restore it draws the maze again
-  // or, in a window too small for one, says so again, where a plain repaint would start a picture there.
-  rescaling_ = true;
-  events_->Form_Resize();
-  rescaling_ = false;
-  if (Live()) events_->Form_Resize();
+  // The layout follows the client area in twips, which has not changed: the same maze, a new view.
+  RedrawForNewRatio(*events_);
 }
 
 void QtWindow::PaintClient(QPainter& painter) {

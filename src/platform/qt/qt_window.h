@@ -92,7 +92,6 @@ class QtWindow : public QMainWindow, public WindowBase {
   QImage image_;
   double ratio_ = 1.0;
   bool ratioChangePending_ = false;
-  bool rescaling_ = false;  // the game is shown a minimize while the screen's ratio changes
   ImageSurface surface_{image_};
   DeviceContext dc_;
 };

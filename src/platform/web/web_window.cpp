@@ -119,7 +119,8 @@ void WebWindow::Dispatch(const Event& event) {
       const PageChange change = FollowPageSize();
       if (!shown_ || !Live()) break;
       if (change.Ratio) {
-        Rescaled();
+        // Also when the browser's zoom has changed the client area's size in CSS pixels.
+        RedrawForNewRatio(*events_);
       } else if (change.Size) {
         events_->Form_Resize();
       }
@@ -199,16 +200,6 @@ WebWindow::PageChange WebWindow::FollowPageSize() {
   web_set_canvas_size(w, h, ratio_, device);
   surface_.Resize(device[0], device[1]);
   return change;
-}
-
-void WebWindow::Rescaled() {
-  // The game keeps its maze through a minimize and a restore, and fits it to the client area as it is
-  // at the restore (or says the window is too small): the same as a desktop window whose screen
-  // changes, also when the browser's zoom has changed the client area's size in CSS pixels.
-  rescaling_ = true;
-  events_->Form_Resize();
-  rescaling_ = false;
-  if (Live()) events_->Form_Resize();
 }
 
 void WebWindow::Present() {

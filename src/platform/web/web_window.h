@@ -36,8 +36,8 @@ class WebWindow : public WindowBase {
   static void LogLine(const std::string& line);
 
   // Window
-  // True only while the page's device pixel ratio changes (see Rescaled).
-  bool IsMinimized() const override { return rescaling_; }
+  // A page is never minimized; true only while its device pixel ratio changes (RedrawForNewRatio).
+  bool IsMinimized() const override { return Rescaling(); }
   // The screen's device pixels per CSS pixel, as the browser reports it when the picture was sized.
   double DevicePixelRatio() const override { return ratio_; }
   void Cls() override;
@@ -76,9 +76,6 @@ class WebWindow : public WindowBase {
   };
   // Follows the page's size and pixel ratio: the picture, the canvas and the client area.
   PageChange FollowPageSize();
-  // The ratio changed (the window moved to another screen, or the page was zoomed, which also changes
-  // its size in CSS pixels): the same maze again, drawn in the new device pixels.
-  void Rescaled();
   // Copies what was painted since the last time onto the canvas.
   void Present();
   void ShowMenuItem(Menu menu, int index);
@@ -87,7 +84,6 @@ class WebWindow : public WindowBase {
   bool ended_ = false;
   bool shown_ = false;
   bool dialogClosed_ = false;
-  bool rescaling_ = false;
   double ratio_ = 1.0;
   std::array<std::array<bool, 5>, 3> enabled_{};
   std::array<std::array<bool, 5>, 3> checked_{};
