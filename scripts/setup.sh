@@ -3,8 +3,8 @@
 # be named as arguments (the web page's scripts name theirs).
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-          appstream desktop-file-utils valgrind
+packages=(build-essential cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+          appstream desktop-file-utils valgrind xvfb xauth
           debhelper dpkg-dev lintian man-db bash-completion clang-tidy "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -14,4 +14,4 @@ run=()
 if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
   run=(setarch "$(uname -m)" -R)
 fi
-(cd build-tsan && "${run[@]}" ctest --output-on-failure -j"$jobs")
+(cd build-tsan && "${run[@]}" ctest --output-on-failure --no-tests=error -j"$jobs")

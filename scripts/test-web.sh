@@ -9,7 +9,7 @@ scripts/setup.sh chromium chromium-driver python3-selenium
 scripts/build-web.sh
 tool=build/tools/wendral-maze/wendral-maze
 if [ ! -x "$tool" ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DWENDRAL_WERROR=ON >/dev/null
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DWENDRAL_WERROR=ON -DWENDRAL_TESTS=ON -DWENDRAL_BENCH=ON >/dev/null
   cmake --build build -j"$(nproc)" --target wendral-maze
 fi
 # Debian's Python, which has Debian's Selenium, whatever python3 comes first on the path.
