@@ -43,12 +43,14 @@ int main(int argc, char** argv) {
   }
   if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs("usage: wendral [--style square|hex --rooms CxR --digits DDDDDDDD --tilt 30..60]\n"
-               "Without options the game starts with a new maze; with them, with exactly that maze.\n",
+               "       wendral LINK | '#style=hex&rooms=25x12&digits=12345678&tilt=40'\n"
+               "Without options the game starts with a new maze; with them, or with the link of a maze\n"
+               "(or the part of it from '#'), with exactly that maze.\n",
                stdout);
     return 0;
   }
   // A named maze to start with; options that name none are reported and the game starts as usual.
-  const wendral::NamedMazeReading start = wendral::ReadMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
+  const wendral::NamedMazeReading start = wendral::ReadMazeArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!start.Why.empty()) std::fprintf(stderr, "wendral: the maze options are ignored: %s\n", start.Why.c_str());
   if (!DisplayAvailable()) {
     std::fprintf(stderr,

@@ -4,7 +4,7 @@
 #include <emscripten.h>
 
 #include "app/form.h"
-#include "app/maze_name.h"
+#include "maze/named_maze.h"
 #include "maze/maze.h"
 #include "platform/clock.h"
 #include "platform/web/web_window.h"

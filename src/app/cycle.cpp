@@ -142,7 +142,7 @@ void frmWendral::FinishCycle() {
 
 void frmWendral::StartWithMaze(const NamedMaze& maze) {
   startMaze_ = maze;
-  window_.SetScrollValue(static_cast<std::int16_t>(90 - maze.Tilt));
+  window_.SetScrollValue(ScrollFromTilt(maze.Tilt));
 }
 
 void frmWendral::PutMazeInPlace(Maze maze) {

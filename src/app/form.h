@@ -10,14 +10,15 @@
 #include <optional>
 #include <string>
 
-#include "app/maze_name.h"
 #include "maze/maze.h"
+#include "maze/named_maze.h"
 #include "platform/window.h"
 #include "play/walk.h"
 #include "view/cycle_stage.h"
 #include "view/geometry.h"
 #include "view/room_style_driver.h"
 #include "view/shades.h"
+#include "view/tilt.h"
 
 namespace wendral {
 

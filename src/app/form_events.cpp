@@ -93,7 +93,7 @@ void frmWendral::Form_Resize() {
 }
 
 void frmWendral::ReadTilt() {
-  tiltDegrees_ = static_cast<double>(static_cast<std::int16_t>(90 - window_.ScrollValue()));
+  tiltDegrees_ = static_cast<double>(TiltFromScroll(window_.ScrollValue()));
 }
 
 void frmWendral::VScroll1_Change() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "maze/named_maze.h"
 #include "maze/selection.h"
 
 namespace wendral::tool {
@@ -30,9 +31,6 @@ const OptionKind* FindOption(std::string_view name) {
   }
   return nullptr;
 }
-
-// Counts beyond this read as this: larger than every option's range, and far from overflow.
-constexpr long long kCountCeiling = 1000000000000000000LL;
 
 [[noreturn]] void Fail(const std::string& message) { throw BadArguments(message); }
 
@@ -96,15 +94,7 @@ const std::string& Arguments::Required(const std::string& name) const {
   return it->second;
 }
 
-std::optional<long long> ParseCount(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  long long value = 0;
-  for (char ch : text) {
-    if (ch < '0' || ch > '9') return std::nullopt;
-    value = value >= kCountCeiling / 10 ? kCountCeiling : value * 10 + (ch - '0');
-  }
-  return value;
-}
+std::optional<long long> ParseCount(const std::string& text) { return ParseWholeNumber(text); }
 
 long long ReadCount(const std::string& option, const std::string& text, long long minimum, long long maximum,
                     const std::string& unit) {
@@ -153,47 +143,29 @@ std::optional<std::pair<T, T>> ParsePair(const std::string& text, std::optional<
 
 RoomStyle ReadStyle(const Arguments& args) {
   const std::string& text = args.Required("--style");
-  if (text == "square") return RoomStyle::Square;
-  if (text == "hex") return RoomStyle::Hex;
-  Fail("unknown style " + Quote(text) + " (use square or hex)");
+  const auto style = ParseStyleName(text);
+  if (!style) Fail("unknown style " + Quote(text) + " (use square or hex)");
+  return *style;
 }
 
 MazeLayout ReadRooms(RoomStyle style, const std::string& text) {
-  const auto rooms = ParsePair(text, ParseCount);
+  const auto rooms = ParseRoomCounts(text);
   if (!rooms) Fail("--rooms must look like CxR, not " + Quote(text));
-  const auto [columns, rows] = *rooms;
-  switch (CheckRoomCounts(style, columns, rows)) {
-    case LayoutCheck::Ok:
-      break;
-    case LayoutCheck::TooFewColumns:
-      Fail(style == RoomStyle::Square ? "square mazes need at least 2 room columns"
-                                      : "hexagonal mazes need at least 3 room columns");
-    case LayoutCheck::TooFewRows:
-      Fail("mazes need at least 2 room rows");
-    case LayoutCheck::EvenHexColumns:
-      Fail("hexagonal mazes need an odd number of room columns");
-    case LayoutCheck::TooManyRooms:
-      Fail(style == RoomStyle::Square ? "too many rooms: a square maze has at most 10922"
-                                      : "too many rooms: a hexagonal maze has at most 8191");
-  }
-  return LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
+  const LayoutCheck check = CheckRoomCounts(style, rooms->RoomColumns, rooms->RoomRows);
+  if (check != LayoutCheck::Ok) Fail(RoomCountsWhy(style, check));
+  return LayoutFor(style, static_cast<std::int16_t>(rooms->RoomColumns), static_cast<std::int16_t>(rooms->RoomRows));
 }
 
 SeedDigits ReadDigits(const std::string& text) {
-  SeedDigits digits{};
-  bool ok = text.size() == digits.size();
-  for (std::size_t k = 0; ok && k < digits.size(); ++k) {
-    ok = text[k] >= '0' && text[k] <= '9';
-    if (ok) digits[k] = static_cast<Byte>(text[k] - '0');
-  }
-  if (!ok) Fail("--digits must be eight decimal digits, not " + Quote(text));
-  return digits;
+  const auto digits = ParseDigitsName(text);
+  if (!digits) Fail("--digits must be eight decimal digits, not " + Quote(text));
+  return *digits;
 }
 
-std::string DigitsText(const SeedDigits& digits) {
-  std::string text;
-  for (Byte d : digits) text.push_back(static_cast<char>('0' + d));
-  return text;
+std::string DigitsText(const SeedDigits& digits) { return DigitsName(digits); }
+
+int ReadTilt(const std::string& text) {
+  return static_cast<int>(ReadCount("--tilt", text, kMinTilt, kMaxTilt, "degrees"));
 }
 
 long long ReadCandidates(const std::string& text) { return ReadCount("--candidates", text, 1, kMaxCandidates); }

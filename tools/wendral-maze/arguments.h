@@ -75,6 +75,8 @@ MazeLayout ReadRooms(RoomStyle style, const std::string& text);
 // --digits: eight decimal digits, digit 0 first (as `select` prints them).
 SeedDigits ReadDigits(const std::string& text);
 std::string DigitsText(const SeedDigits& digits);
+// --tilt: a whole number of degrees from the steepest tilt a maze is seen at to the flattest.
+int ReadTilt(const std::string& text);
 // --candidates: 1 to kMaxCandidates.
 inline constexpr long long kMaxCandidates = 100000000;
 long long ReadCandidates(const std::string& text);

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "pictures.h"
+#include "maze/named_maze.h"
 #include "platform/offscreen_window.h"
 #include "platform/qt/image_surface.h"
 #include "play/walk.h"
@@ -31,7 +32,7 @@ struct RenderRequest {
   MazeChoice Choice;
   int Width = 0;
   int Height = 0;
-  int Tilt = 45;
+  int Tilt = kDefaultTilt;
   bool Solution = false;
   std::string Png;
   double Scale = 1;  // device pixels per pixel of the drawing area
@@ -51,10 +52,7 @@ RenderRequest ReadRequest(const Arguments& args) {
   RenderRequest request;
   request.Choice = ReadMazeChoice(args);
   std::tie(request.Width, request.Height) = ReadSize(args.Required("--size"), kMinSide, kMaxSide);
-  if (const auto tilt = args.Value("--tilt")) {
-    request.Tilt = static_cast<int>(
-        ReadCount("--tilt", *tilt, WindowDesign::kScrollMin, WindowDesign::kScrollMax, "degrees"));
-  }
+  if (const auto tilt = args.Value("--tilt")) request.Tilt = ReadTilt(*tilt);
   request.Solution = args.Has("--solution");
   if (const auto scale = args.Value("--scale")) {
     request.Scale = ParseScale(*scale);

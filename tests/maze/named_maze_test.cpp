@@ -1,11 +1,12 @@
-// Names of mazes: the address fragment and the options read into the same maze, every kind of bad
-// input ignored with one line that says which field and why, and a written name read back whole.
+// Names of mazes: the address fragment, a whole link and the options read into the same maze, every
+// kind of bad input ignored with one line that says which field and why, and a written name read back
+// whole.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/maze_name.h"
+#include "maze/named_maze.h"
 
 namespace wendral {
 namespace {
@@ -86,15 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"style=square&rooms=40x&digits=12345678",
                 "rooms=\"40x\": rooms are room columns x room rows, such as 40x22"},
         BadCase{"style=square&rooms=1x4&digits=12345678", "rooms=\"1x4\": square mazes need at least 2 room columns"},
-        BadCase{"style=square&rooms=4x1&digits=12345678", "rooms=\"4x1\": square mazes need at least 2 room rows"},
+        BadCase{"style=square&rooms=4x1&digits=12345678", "rooms=\"4x1\": mazes need at least 2 room rows"},
         BadCase{"style=square&rooms=2x5462&digits=12345678",
-                "rooms=\"2x5462\": square mazes have at most 10922 rooms"},
+                "rooms=\"2x5462\": too many rooms: a square maze has at most 10922"},
         BadCase{"style=square&rooms=99999999999999999999x2&digits=12345678",
-                "rooms=\"99999999999999999999x2\": square mazes have at most 10922 rooms"},
+                "rooms=\"99999999999999999999x2\": too many rooms: a square maze has at most 10922"},
         BadCase{"style=hex&rooms=24x12&digits=12345678",
                 "rooms=\"24x12\": hexagonal mazes need an odd number of room columns"},
         BadCase{"style=hex&rooms=1x12&digits=12345678", "rooms=\"1x12\": hexagonal mazes need at least 3 room columns"},
-        BadCase{"style=hex&rooms=3x8192&digits=12345678", "rooms=\"3x8192\": hexagonal mazes have at most 8191 rooms"},
+        BadCase{"style=hex&rooms=3x8192&digits=12345678", "rooms=\"3x8192\": too many rooms: a hexagonal maze has at most 8191"},
         BadCase{"style=square&rooms=4x4&digits=1234567",
                 "digits=\"1234567\": the digits are exactly eight decimal digits"},
         BadCase{"style=square&rooms=4x4&digits=123456789",
@@ -156,6 +157,49 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NamedMaze, NoOptionsIsNoNameAndNoError) {
   const NamedMazeReading reading = ReadMazeOptions({});
+  EXPECT_FALSE(reading.Maze);
+  EXPECT_EQ(reading.Why, "");
+}
+
+// The game's one command line: a fragment or a whole link as one word, or options.
+struct ArgumentsCase {
+  std::vector<std::string> args;
+  const char* why;  // empty: read as style hex, rooms 25x12, digits 12345678, tilt 40
+};
+
+class Arguments : public ::testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(Arguments, TakeALinkOrAFragmentAsOneWord) {
+  const NamedMazeReading reading = ReadMazeArguments(GetParam().args);
+  EXPECT_EQ(reading.Why, GetParam().why);
+  if (std::string(GetParam().why).empty()) {
+    ASSERT_TRUE(reading.Maze);
+    EXPECT_EQ(MazeFragment(*reading.Maze), "style=hex&rooms=25x12&digits=12345678&tilt=40");
+  } else {
+    EXPECT_FALSE(reading.Maze);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NamedMaze, Arguments,
+    ::testing::Values(
+        ArgumentsCase{{"#style=hex&rooms=25x12&digits=12345678&tilt=40"}, ""},
+        ArgumentsCase{{"style=hex&rooms=25x12&digits=12345678&tilt=40"}, ""},
+        ArgumentsCase{{"http://127.0.0.1:8000/wendral/index.html#style=hex&rooms=25x12&digits=12345678&tilt=40"}, ""},
+        // a query before the fragment is the page's business, not the maze's
+        ArgumentsCase{{"https://example.org/play?lang=en#style=hex&rooms=25x12&digits=12345678&tilt=40"}, ""},
+        ArgumentsCase{{"--style", "hex", "--rooms", "25x12", "--digits", "12345678", "--tilt", "40"}, ""},
+        // a link's faults are told as the address's
+        ArgumentsCase{{"http://host/#style=hex&rooms=25x12&digits=1234"},
+                      "digits=\"1234\": the digits are exactly eight decimal digits"},
+        ArgumentsCase{{"http://host/#style=hex&rooms=25x12&digits=12345678#tilt=40"},
+                      "digits=\"12345678#tilt=40\": the digits are exactly eight decimal digits"},
+        // one word that is neither is an unknown option, as before
+        ArgumentsCase{{"hex"}, "unknown option \"hex\" (--style, --rooms, --digits, --tilt)"},
+        ArgumentsCase{{"--style=hex"}, "unknown option \"--style=hex\" (--style, --rooms, --digits, --tilt)"}));
+
+TEST(NamedMaze, AnEmptyLinkIsNoNameAndNoError) {
+  const NamedMazeReading reading = ReadMazeArguments({"http://host/index.html#"});
   EXPECT_FALSE(reading.Maze);
   EXPECT_EQ(reading.Why, "");
 }

@@ -1,13 +1,80 @@
-// Reading and writing a maze's name: the web address fragment and the desktop game's options share
+// Reading and writing a maze's name: the web address fragment, a link and the game's options share
 // one set of fields (style, rooms, digits, tilt) and one set of checks; only the spelling differs.
-#include "app/maze_name.h"
+#include "maze/named_maze.h"
 
 #include <array>
 #include <utility>
 
-#include "platform/window.h"
-
 namespace wendral {
+
+std::optional<long long> ParseWholeNumber(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  long long value = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    value = value >= kWholeNumberCeiling / 10 ? kWholeNumberCeiling : value * 10 + (ch - '0');
+  }
+  return value;
+}
+
+std::optional<RoomStyle> ParseStyleName(std::string_view text) {
+  if (text == "square") return RoomStyle::Square;
+  if (text == "hex") return RoomStyle::Hex;
+  return std::nullopt;
+}
+
+std::string StyleName(RoomStyle style) { return style == RoomStyle::Hex ? "hex" : "square"; }
+
+std::optional<RoomCounts> ParseRoomCounts(std::string_view text) {
+  const auto x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  const auto columns = ParseWholeNumber(text.substr(0, x));
+  const auto rows = ParseWholeNumber(text.substr(x + 1));
+  if (!columns || !rows) return std::nullopt;
+  return RoomCounts{*columns, *rows};
+}
+
+std::string RoomCountsWhy(RoomStyle style, LayoutCheck check) {
+  const bool hex = style == RoomStyle::Hex;
+  switch (check) {
+    case LayoutCheck::TooFewColumns:
+      return std::string(hex ? "hexagonal" : "square") + " mazes need at least " +
+             std::to_string(hex ? kMinHexRoomColumns : kMinSquareRoomColumns) + " room columns";
+    case LayoutCheck::TooFewRows:
+      return "mazes need at least " + std::to_string(hex ? kMinHexRoomRows : kMinSquareRoomRows) + " room rows";
+    case LayoutCheck::EvenHexColumns:
+      return "hexagonal mazes need an odd number of room columns";
+    case LayoutCheck::TooManyRooms:
+      return std::string("too many rooms: a ") + (hex ? "hexagonal" : "square") + " maze has at most " +
+             std::to_string(hex ? kMaxHexRoomCount : kMaxSquareRoomCount);
+    case LayoutCheck::Ok:
+      break;
+  }
+  return {};
+}
+
+std::optional<SeedDigits> ParseDigitsName(std::string_view text) {
+  SeedDigits digits{};
+  if (text.size() != digits.size()) return std::nullopt;
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    if (text[k] < '0' || text[k] > '9') return std::nullopt;
+    digits[k] = static_cast<Byte>(text[k] - '0');
+  }
+  return digits;
+}
+
+std::string DigitsName(const SeedDigits& digits) {
+  std::string text;
+  for (Byte d : digits) text.push_back(static_cast<char>('0' + d % 10));
+  return text;
+}
+
+std::optional<std::int16_t> ParseTilt(std::string_view text) {
+  const auto tilt = ParseWholeNumber(text);
+  if (!tilt || *tilt < kMinTilt || *tilt > kMaxTilt) return std::nullopt;
+  return static_cast<std::int16_t>(*tilt);
+}
+
 namespace {
 
 enum Field { kStyle, kRooms, kDigits, kTilt, kFieldCount };
@@ -41,42 +108,6 @@ std::string Spelled(const GivenFields& given, Field field, std::string_view valu
 
 NamedMazeReading Ignored(std::string why) { return NamedMazeReading{std::nullopt, std::move(why)}; }
 
-bool AllDecimal(std::string_view text) {
-  if (text.empty()) return false;
-  for (char ch : text) {
-    if (ch < '0' || ch > '9') return false;
-  }
-  return true;
-}
-
-// A whole number of at most 9 decimal digits (more reads as "too large" to the callers' checks).
-std::optional<long long> Count(std::string_view text) {
-  if (!AllDecimal(text)) return std::nullopt;
-  if (text.size() > 9) return 1'000'000'000LL;
-  long long value = 0;
-  for (char ch : text) value = value * 10 + (ch - '0');
-  return value;
-}
-
-std::string RoomsWhy(RoomStyle style, LayoutCheck check) {
-  const bool hex = style == RoomStyle::Hex;
-  const std::string kind = hex ? "hexagonal" : "square";
-  switch (check) {
-    case LayoutCheck::TooFewColumns:
-      return kind + " mazes need at least " + std::to_string(hex ? kMinHexRoomColumns : kMinSquareRoomColumns) +
-             " room columns";
-    case LayoutCheck::TooFewRows:
-      return kind + " mazes need at least " + std::to_string(hex ? kMinHexRoomRows : kMinSquareRoomRows) + " room rows";
-    case LayoutCheck::EvenHexColumns:
-      return "hexagonal mazes need an odd number of room columns";
-    case LayoutCheck::TooManyRooms:
-      return kind + " mazes have at most " + std::to_string(hex ? kMaxHexRoomCount : kMaxSquareRoomCount) + " rooms";
-    case LayoutCheck::Ok:
-      break;
-  }
-  return {};
-}
-
 // Checks the fields of one name; every message names the field as the source spells it.
 NamedMazeReading ReadFields(const GivenFields& given) {
   for (Field f : {kStyle, kRooms, kDigits}) {
@@ -84,39 +115,36 @@ NamedMazeReading ReadFields(const GivenFields& given) {
   }
   NamedMaze maze;
   const std::string& style = *given.Values[kStyle];
-  if (style == "square") {
-    maze.Style = RoomStyle::Square;
-  } else if (style == "hex") {
-    maze.Style = RoomStyle::Hex;
-  } else {
-    return Ignored(Spelled(given, kStyle, style) + ": the style is square or hex");
-  }
+  const auto parsedStyle = ParseStyleName(style);
+  if (!parsedStyle) return Ignored(Spelled(given, kStyle, style) + ": the style is square or hex");
+  maze.Style = *parsedStyle;
 
   const std::string& rooms = *given.Values[kRooms];
-  const auto x = rooms.find('x');
-  const auto columns = x == std::string::npos ? std::nullopt : Count(std::string_view(rooms).substr(0, x));
-  const auto rows = x == std::string::npos ? std::nullopt : Count(std::string_view(rooms).substr(x + 1));
-  if (!columns || !rows) {
+  const auto counts = ParseRoomCounts(rooms);
+  if (!counts) {
     return Ignored(Spelled(given, kRooms, rooms) + ": rooms are room columns x room rows, such as 40x22");
   }
-  const LayoutCheck check = CheckRoomCounts(maze.Style, *columns, *rows);
-  if (check != LayoutCheck::Ok) return Ignored(Spelled(given, kRooms, rooms) + ": " + RoomsWhy(maze.Style, check));
-  maze.RoomColumns = static_cast<std::int16_t>(*columns);
-  maze.RoomRows = static_cast<std::int16_t>(*rows);
+  const LayoutCheck check = CheckRoomCounts(maze.Style, counts->RoomColumns, counts->RoomRows);
+  if (check != LayoutCheck::Ok) {
+    return Ignored(Spelled(given, kRooms, rooms) + ": " + RoomCountsWhy(maze.Style, check));
+  }
+  maze.RoomColumns = static_cast<std::int16_t>(counts->RoomColumns);
+  maze.RoomRows = static_cast<std::int16_t>(counts->RoomRows);
 
   const std::string& digits = *given.Values[kDigits];
-  if (digits.size() != maze.Digits.size() || !AllDecimal(digits)) {
+  const auto parsedDigits = ParseDigitsName(digits);
+  if (!parsedDigits) {
     return Ignored(Spelled(given, kDigits, digits) + ": the digits are exactly eight decimal digits");
   }
-  for (std::size_t k = 0; k < maze.Digits.size(); ++k) maze.Digits[k] = static_cast<Byte>(digits[k] - '0');
+  maze.Digits = *parsedDigits;
 
   if (const auto& tiltText = given.Values[kTilt]) {
-    const auto tilt = Count(*tiltText);
-    if (!tilt || *tilt < WindowDesign::kScrollMin || *tilt > WindowDesign::kScrollMax) {
+    const auto tilt = ParseTilt(*tiltText);
+    if (!tilt) {
       return Ignored(Spelled(given, kTilt, *tiltText) + ": the tilt is a whole number of degrees from " +
-                     std::to_string(WindowDesign::kScrollMin) + " to " + std::to_string(WindowDesign::kScrollMax));
+                     std::to_string(kMinTilt) + " to " + std::to_string(kMaxTilt));
     }
-    maze.Tilt = static_cast<std::int16_t>(*tilt);
+    maze.Tilt = *tilt;
   }
   return NamedMazeReading{maze, {}};
 }
@@ -167,12 +195,18 @@ NamedMazeReading ReadMazeOptions(const std::vector<std::string>& args) {
   return ReadFields(given);
 }
 
+NamedMazeReading ReadMazeArguments(const std::vector<std::string>& args) {
+  if (args.size() == 1 && args[0].rfind("--", 0) != 0 && args[0].find_first_of("#=") != std::string::npos) {
+    const std::string& word = args[0];
+    const auto hash = word.find('#');
+    return ReadMazeFragment(hash == std::string::npos ? std::string_view(word) : std::string_view(word).substr(hash));
+  }
+  return ReadMazeOptions(args);
+}
+
 std::string MazeFragment(const NamedMaze& maze) {
-  std::string digits;
-  for (Byte d : maze.Digits) digits.push_back(static_cast<char>('0' + d % 10));
-  return std::string("style=") + (maze.Style == RoomStyle::Hex ? "hex" : "square") +
-         "&rooms=" + std::to_string(maze.RoomColumns) + "x" + std::to_string(maze.RoomRows) + "&digits=" + digits +
-         "&tilt=" + std::to_string(maze.Tilt);
+  return "style=" + StyleName(maze.Style) + "&rooms=" + std::to_string(maze.RoomColumns) + "x" +
+         std::to_string(maze.RoomRows) + "&digits=" + DigitsName(maze.Digits) + "&tilt=" + std::to_string(maze.Tilt);
 }
 
 }  // namespace wendral
