@@ -15,6 +15,14 @@ DrawingArea frmWendral::ReadDrawingArea() const {
   return DrawingArea{window_.ScaleWidth(), window_.ScaleHeight(), window_.ScrollWidth(), window_.StatusHeight()};
 }
 
+DrawingArea frmWendral::ReadTwipsArea() const {
+  const ScaleUnit unit = window_.GetScaleUnit();
+  window_.SetScaleUnit(ScaleUnit::Twips);
+  const DrawingArea twips = ReadDrawingArea();
+  window_.SetScaleUnit(unit);
+  return twips;
+}
+
 DrawingArea frmWendral::ReadDeviceArea() const {
   const ScaleUnit unit = window_.GetScaleUnit();
   window_.SetScaleUnit(ScaleUnit::Pixels);
@@ -58,17 +66,18 @@ void frmWendral::SetUpStage(RoomStyleDriver& driver) {
     const DrawingArea twips = ReadDrawingArea();
     window_.SetScaleUnit(ScaleUnit::Pixels);
     MazeLayout layout = driver.LayoutForArea(twips);
-    if (startMaze_ && startMaze_->Style == driver.Style()) {
-      layout = LayoutFor(startMaze_->Style, startMaze_->RoomColumns, startMaze_->RoomRows);
-    }
+    namedLayout_ = startMaze_ && startMaze_->Style == driver.Style();
+    if (namedLayout_) layout = LayoutFor(startMaze_->Style, startMaze_->RoomColumns, startMaze_->RoomRows);
     ReadTilt();
     LayOutMaze(driver, layout);
     viewDirty_ = true;  // the view geometry follows the room counts
   }
   if (viewDirty_) {
+    // A named maze is fitted to the window as it is now, unless its rooms are the window's own.
+    const MazeLayout windowLayout = namedLayout_ ? driver.LayoutForArea(ReadTwipsArea()) : maze_.Layout;
     window_.SetScaleUnit(ScaleUnit::Pixels);
     window_.Cls();
-    view_ = driver.ComputeView(maze_.Layout, tiltDegrees_, ReadDeviceArea());
+    view_ = ViewOfNamedMaze(driver, maze_.Layout, tiltDegrees_, ReadDeviceArea(), windowLayout);
     viewDirty_ = false;
     AnnounceMaze();
   }
@@ -150,6 +159,7 @@ void frmWendral::PutMazeInPlace(Maze maze) {
   maze_ = std::move(maze);
   mazeDriver_ = &driver;
   newMazeNeeded_ = false;
+  namedLayout_ = false;
   ResetWalk(walk_, maze_, driver.Style());
   window_.SetScaleUnit(ScaleUnit::Pixels);
   view_ = driver.ComputeView(maze_.Layout, tiltDegrees_, ReadDeviceArea());

@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "play/walk.h"
 #include "view/cycle_stage.h"
+#include "view/fitted_view.h"
 #include "view/geometry.h"
 #include "view/room_style_driver.h"
 #include "view/shades.h"
@@ -105,6 +106,8 @@ class frmWendral : public FormEvents {
   // The drawing area in device pixels, which the view geometry is computed for (the layout is not:
   // it follows the area in twips, so a window shows the same maze on any screen).
   DrawingArea ReadDeviceArea() const;
+  // The drawing area in units of 1/1440 inch, which the layout follows.
+  DrawingArea ReadTwipsArea() const;
   void SetUpStage(RoomStyleDriver& driver);
   // Yields to pending events, then re-arms Timer1 while the picture is in progress; a wall stage that
   // finds the cycle idle runs the finishing step.
@@ -145,6 +148,9 @@ class frmWendral : public FormEvents {
 
   MazeChooserFn mazeChooser_;
   std::optional<NamedMaze> startMaze_;
+  // The maze on screen was laid out by its name, not from the window: it keeps its own proportions
+  // (view/fitted_view.h).
+  bool namedLayout_ = false;
 
   // Tests put the game into states that events reach only slowly (tests/app/form_probe.h).
   friend class FormProbe;

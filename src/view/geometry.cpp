@@ -23,7 +23,7 @@ WindowPoint ProjectPoint(const ViewGeometry& view, const MazePoint& point, float
   const double Y = (height - view.MazeLength / 2) * f + view.MazeLength / 2;
   const double X = (point.x - view.MazeWidth / 2) * f + view.MazeWidth / 2;
   const double px = std::floor((X + view.OffsetX) * view.ScaleX);
-  const double py = std::nearbyint(static_cast<double>(drawingHeight) - std::floor(Y * view.ScaleY));
+  const double py = std::nearbyint(static_cast<double>(drawingHeight) - std::floor((Y + view.OffsetY) * view.ScaleY));
   return WindowPoint{ClampToInt32(px), ClampToInt32(py)};
 }
 

@@ -21,10 +21,11 @@ struct PlanePoint {
   double y = 0;
 };
 
-// The eight numbers that place a maze in the drawing area. MazeWidth and MazeLength are the maze's
-// extent in maze units; OffsetX shifts x before scaling; ScaleX and ScaleY are pixels per maze unit;
-// the tilt is the angle between the floor and the line of sight; ViewDistance is how far the eye stands
-// in front of the near edge, in maze units.
+// The numbers that place a maze in the drawing area. MazeWidth and MazeLength are the maze's extent in
+// maze units; OffsetX shifts x and OffsetY lifts y before scaling (maze units; OffsetY is 0 but for a
+// maze fitted into a drawing area of another shape, see view/fitted_view.h); ScaleX and ScaleY are
+// pixels per maze unit; the tilt is the angle between the floor and the line of sight; ViewDistance is
+// how far the eye stands in front of the near edge, in maze units.
 struct ViewGeometry {
   double MazeWidth = 0;
   double MazeLength = 0;
@@ -34,6 +35,7 @@ struct ViewGeometry {
   double TiltCos = 0;
   double TiltSin = 0;
   double ViewDistance = 0;
+  double OffsetY = 0;
 };
 
 // The pixel a maze point lands on, for a drawing area `drawingHeight` pixels high (the client area

@@ -75,5 +75,39 @@ TEST_P(NamedStart, FirstMazeIsTheNamedOneThenNewSearches) {
 INSTANTIATE_TEST_SUITE_P(Styles, NamedStart,
                          ::testing::Values(Named(RoomStyle::Square, 40, 22, 45), Named(RoomStyle::Hex, 25, 12, 31)));
 
+// A named maze of another shape than the window's own is drawn whole, at one scale across and along,
+// in a tall window and a wide one, at the steepest tilt and again after a change to the flattest.
+TEST_F(NamedStart, SmallMazeAtTheSteepestTiltFitsWholeInAnyWindow) {
+  for (const auto& [widthPx, heightPx] : {std::pair{390, 844}, std::pair{1600, 500}}) {
+    const NamedMaze named = Named(RoomStyle::Square, 2, 2, 60);
+    FakeWindow w;
+    frmWendral game(w);
+    game.StartWithMaze(named);
+    w.Attach(&game);
+    w.Load();
+    w.ResizeClient(widthPx, heightPx);
+    w.RunTimer();
+    ASSERT_EQ(game.GetMaze().Layout.RoomColumns, 2);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(std::to_string(widthPx) + "x" + std::to_string(heightPx) + " at tilt " +
+                   std::to_string(game.TiltDegrees()));
+      w.SetScaleUnit(ScaleUnit::Pixels);
+      const float width = w.ScaleWidth() - w.ScrollWidth();
+      const float height = w.ScaleHeight() - w.StatusHeight();
+      EXPECT_EQ(game.View().ScaleX, game.View().ScaleY);
+      const double length = game.View().MazeLength;
+      for (const MazePoint& p : {MazePoint{0.625, 0, 2}, MazePoint{1.625, length, 0}, MazePoint{0.625, 0.625, 2},
+                                 MazePoint{1.625, 1.625, 2}, MazePoint{0, 0, 2}, MazePoint{2.25, length, 2}}) {
+        const WindowPoint at = game.ProjectPoint(p);
+        EXPECT_TRUE(at.x >= 0 && at.x < width && at.y >= 0 && at.y < height)
+            << p.x << "," << p.y << "," << p.z << " at " << at.x << "," << at.y;
+      }
+      w.SetScroll(ScrollFromTilt(kMinTilt));
+      w.RunTimer();
+    }
+    EXPECT_EQ(game.TiltDegrees(), kMinTilt);
+  }
+}
+
 }  // namespace
 }  // namespace wendral

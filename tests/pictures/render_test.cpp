@@ -155,5 +155,52 @@ TEST(Render, SeedWithCandidatesDrawsTheSearchsChoice) {
   }
 }
 
+// --rooms: a named maze. With the drawing area's own rooms it is the plain picture; with rooms of
+// another shape the whole maze is painted at one scale, inside the picture with a margin and centred.
+TEST(Render, NamedRoomsFitWholeAndCentredInAnyDrawingArea) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto render = [&](const char* style, const char* size, const char* rooms, const char* tilt) {
+    std::vector<std::string> args = {"--style", style, "--size", size, "--digits", "12345678", "--tilt", tilt};
+    if (rooms != nullptr) args.insert(args.end(), {"--rooms", rooms});
+    return RenderedPicture(dir.path(), args);
+  };
+  const std::string own = testing::RunTool({"layout", "--style", "hex", "--area", "6300x4500"}).out;  // 420x300 px
+  ASSERT_EQ(own.rfind("rooms ", 0), 0u) << own;
+  const std::string ownRooms = own.substr(6, own.size() - 7);
+  EXPECT_EQ(DifferentPixels(render("hex", "420x300", ownRooms.c_str(), "60"), render("hex", "420x300", nullptr, "60")),
+            0);
+
+  const char* const cases[][4] = {
+      {"square", "640x440", "2x2", "60"}, {"square", "200x600", "4x3", "60"},  {"square", "600x120", "2x30", "30"},
+      {"hex", "300x700", "3x2", "30"},    {"hex", "700x200", "101x2", "60"},
+  };
+  for (const auto& [style, size, rooms, tilt] : cases) {
+    SCOPED_TRACE(std::string(style) + " " + rooms + " in " + size + " at " + tilt);
+    const QImage image = render(style, size, rooms, tilt);
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    ASSERT_GE(right, 0) << "nothing painted";
+    // Nothing runs into an edge (cut off), the picture is as large as fits one way (hexagonal mazes
+    // have their box's corners cut off) and centred.
+    EXPECT_GT(left, 0);
+    EXPECT_GT(top, 0);
+    EXPECT_LT(right, image.width() - 1);
+    EXPECT_LT(bottom, image.height() - 1);
+    EXPECT_TRUE(right - left >= image.width() * 4 / 5 || bottom - top >= image.height() * 4 / 5)
+        << left << ".." << right << " x " << top << ".." << bottom;
+    EXPECT_NEAR(left, image.width() - 1 - right, 3);
+    EXPECT_NEAR(top, image.height() - 1 - bottom, 3);
+  }
+}
+
 }  // namespace
 }  // namespace wendral

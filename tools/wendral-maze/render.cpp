@@ -4,6 +4,7 @@
 #include <QImage>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "platform/offscreen_window.h"
 #include "platform/qt/image_surface.h"
 #include "play/walk.h"
+#include "view/fitted_view.h"
 #include "view/room_style_driver.h"
 
 namespace wendral::tool {
@@ -25,11 +27,12 @@ constexpr int kMaxSide = 4096;
 
 constexpr std::string_view kRenderUsage =
     "usage: wendral-maze render --style square|hex --size WxH (--seed TEXT [--candidates N] | --digits DDDDDDDD)\n"
-    "                           [--tilt DEGREES] [--solution] [--scale 1|1.25|1.5|2|3] --png FILE\n";
+    "                           [--rooms CxR] [--tilt DEGREES] [--solution] [--scale 1|1.25|1.5|2|3] --png FILE\n";
 
 // What to paint. A new option of render adds a field here and reads it in ReadRequest.
 struct RenderRequest {
   MazeChoice Choice;
+  std::optional<MazeLayout> Rooms;  // a named maze's rooms; otherwise the drawing area's own
   int Width = 0;
   int Height = 0;
   int Tilt = kDefaultTilt;
@@ -52,6 +55,7 @@ RenderRequest ReadRequest(const Arguments& args) {
   RenderRequest request;
   request.Choice = ReadMazeChoice(args);
   std::tie(request.Width, request.Height) = ReadSize(args.Required("--size"), kMinSide, kMaxSide);
+  if (const auto rooms = args.Value("--rooms")) request.Rooms = ReadRooms(request.Choice.Style, *rooms);
   if (const auto tilt = args.Value("--tilt")) request.Tilt = ReadTilt(*tilt);
   request.Solution = args.Has("--solution");
   if (const auto scale = args.Value("--scale")) {
@@ -82,8 +86,10 @@ QImage RenderPicture(const RenderRequest& request) {
   const MazeChoice& choice = request.Choice;
   const std::unique_ptr<RoomStyleDriver> driver = MakeDriver(choice.Style);
 
+  // The drawing area's own layout, or the named rooms drawn as in a window of their own, fitted in.
+  const MazeLayout areaLayout = LayoutForDrawingArea(choice.Style, request.Width, request.Height);
   Maze maze;
-  maze.LayOut(LayoutForDrawingArea(choice.Style, request.Width, request.Height));
+  maze.LayOut(request.Rooms ? *request.Rooms : areaLayout);
   FillMaze(choice, maze);
   Walk walk;
   ResetWalk(walk, maze, choice.Style);
@@ -93,7 +99,8 @@ QImage RenderPicture(const RenderRequest& request) {
   window.SetScaleUnit(ScaleUnit::Pixels);
   window.Cls();
   const DrawingArea area{window.ScaleWidth(), window.ScaleHeight(), window.ScrollWidth(), window.StatusHeight()};
-  const ViewGeometry view = driver->ComputeView(maze.Layout, request.Tilt, InDevicePixels(area, request.Scale));
+  const ViewGeometry view =
+      ViewOfNamedMaze(*driver, maze.Layout, request.Tilt, InDevicePixels(area, request.Scale), areaLayout);
   const Painter painter(window, shades, view);
   CycleStage stage = CycleStage::SetUpDone;
   while (PictureInProgress(stage)) {
@@ -121,7 +128,8 @@ int Render(const Arguments& args) {
 
 const Command& RenderCommand() {
   static const Command command{
-      "render", {"--style", "--size", "--seed", "--digits", "--candidates", "--tilt", "--scale", "--solution", "--png"},
+      "render",
+      {"--style", "--size", "--rooms", "--seed", "--digits", "--candidates", "--tilt", "--scale", "--solution", "--png"},
       kRenderUsage, Render};
   return command;
 }
