@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
           appstream desktop-file-utils valgrind xvfb xauth
-          debhelper dpkg-dev lintian man-db bash-completion clang-tidy "$@")
+          debhelper dpkg-dev lintian man-db bash-completion clang-tidy python3 "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

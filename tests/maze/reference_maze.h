@@ -46,10 +46,19 @@ inline int HexPattern(int row, int col, int lastRow) {
   return kPattern[row % 4][col % 8];
 }
 
+// What the carving of a style draws from: the modulus of its draws, its number of direction orders
+// and of directions, and its [order][position] step tables with `directions` columns.
+struct CarveTables {
+  int modulus;
+  int orders;
+  int directions;
+  const std::int16_t* stepX;
+  const std::int16_t* stepY;
+};
+
 // The depth-first carving shared by both styles, exactly as the numbered steps give it.
-inline void Carve(Maze& m, int r, int c, Draws& draws, int modulus, int orders, int directions,
-                  const std::int16_t* stepX, const std::int16_t* stepY) {
-  // stepX/stepY point at [order][position] tables with `directions` columns.
+inline void Carve(Maze& m, int r, int c, Draws& draws, const CarveTables& tables) {
+  const auto [modulus, orders, directions, stepX, stepY] = tables;
   auto sx = [&](int p, int d) { return stepX[p * directions + d]; };
   auto sy = [&](int p, int d) { return stepY[p * directions + d]; };
   m.cells[r][c] = 2;
@@ -106,7 +115,7 @@ inline Maze GenerateSquare(int roomColumns, int roomRows, const SeedDigits& digi
   s = 0;
   for (int k = 0; k < 3; ++k) s = 29 * s + draws.Next(29);
   const int r = 2 * (s % roomRows) + 1;
-  Carve(m, r, c, draws, 29, 24, 4, &SquareStepX[0][0], &SquareStepY[0][0]);
+  Carve(m, r, c, draws, CarveTables{29, 24, 4, &SquareStepX[0][0], &SquareStepY[0][0]});
   m.cells[0][1] = 1;
   m.cells[m.lastRow][m.lastCol - 1] = 2;
   return m;
@@ -126,7 +135,7 @@ inline Maze GenerateHex(int roomColumns, int roomRows, const SeedDigits& digits)
   const int c = 4 * i + 3;
   const int s = draws.Next(727);
   const int r = (i % 2 == 1) ? 4 * (s % (roomRows - 1)) + 4 : 4 * (s % roomRows) + 2;
-  Carve(m, r, c, draws, 727, 720, 6, &HexStepX[0][0], &HexStepY[0][0]);
+  Carve(m, r, c, draws, CarveTables{727, 720, 6, &HexStepX[0][0], &HexStepY[0][0]});
   m.cells[0][3] = 1;
   m.cells[m.lastRow][m.lastCol - 3] = 2;
   return m;
@@ -201,10 +210,19 @@ inline void Evaluate(Maze& m, int startRow, int startCol, int directions, const 
 inline void EvaluateSquare(Maze& m) { Evaluate(m, 1, 1, 4, SquareStepX[0], SquareStepY[0]); }
 inline void EvaluateHex(Maze& m) { Evaluate(m, 2, 3, 6, HexStepX[0], HexStepY[0]); }
 
-// The selection rule over exactly `candidates` candidates; gives the chosen digits.
+// How often the best maze so far was replaced by a maze of as few touches and a longer path, and by
+// one of fewer touches and a shorter path.
+struct Replacements {
+  int ByTie = 0;
+  int ByFewerTouchesShorter = 0;
+};
+
+// The selection rule over exactly `candidates` candidates; gives the chosen digits, and counts its
+// replacements into `replacements` when given.
 inline SeedDigits Select(RoomStyle style, const std::string& seedText, int roomColumns, int roomRows,
-                         long long candidates, int* replacementsByTie = nullptr,
-                         int* replacementsByFewerTouchesShorter = nullptr) {
+                         long long candidates, Replacements* replacements = nullptr) {
+  int* replacementsByTie = replacements != nullptr ? &replacements->ByTie : nullptr;
+  int* replacementsByFewerTouchesShorter = replacements != nullptr ? &replacements->ByFewerTouchesShorter : nullptr;
   SeedDigits seed = SeedToDigits(seedText);
   HashSeedDigits(seed);
   const bool square = style == RoomStyle::Square;

@@ -94,14 +94,13 @@ TEST(Selection, RuleMatchesTheReferenceOverExactCandidateCounts) {
       {RoomStyle::Hex, 3, 2, " 45296.13", 300},    {RoomStyle::Hex, 5, 3, " 12.25", 300},
       {RoomStyle::Hex, 9, 5, " 45296.13", 60},
   };
-  int ties = 0;
-  int fewerTouchesShorter = 0;
+  reference::Replacements replacements;
   for (const SearchCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.columns << "x" << c.rows << " seed '" << c.seed << "'");
     SearchSetup s(c.style, c.columns, c.rows);
     const SelectionResult result = s.Search(c.style, c.seed, Count(c.candidates));
     const SeedDigits expected =
-        reference::Select(c.style, c.seed, c.columns, c.rows, c.candidates, &ties, &fewerTouchesShorter);
+        reference::Select(c.style, c.seed, c.columns, c.rows, c.candidates, &replacements);
     EXPECT_EQ(result.Candidates, c.candidates);
     EXPECT_EQ(result.BestDigits, expected);
     const reference::Maze best = ReferenceMaze(c.style, c.columns, c.rows, expected);
@@ -110,8 +109,7 @@ TEST(Selection, RuleMatchesTheReferenceOverExactCandidateCounts) {
     EXPECT_EQ(result.PathTouches, best.pathTouches);
   }
   // Telling only if a candidate with fewer touches but a shorter solution replaced the best somewhere.
-  EXPECT_GT(fewerTouchesShorter, 0);
-  (void)ties;
+  EXPECT_GT(replacements.ByFewerTouchesShorter, 0);
 }
 
 TEST(Selection, RuleForOneCandidate) {

@@ -1,6 +1,8 @@
 // Projection of maze points onto the client area, and the painting of faces and lines.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/form_fixture.h"
 
 namespace wendral {
@@ -14,19 +16,19 @@ class Projection : public testing::FormFixture {
     window.ResizeClient(300, clientHeightPx);
     window.SetScaleUnit(ScaleUnit::Pixels);
   }
-  // A view: width, length, offset, scales, tilt cosine and sine, view distance.
-  static ViewGeometry ViewOf(double mazeWidth, double offsetX, double mazeLength, double scale, double tiltCos,
-                             double tiltSin, double viewDistance) {
-    return ViewGeometry{mazeWidth, mazeLength, offsetX, scale, scale, tiltCos, tiltSin, viewDistance};
+  // A view: width, offset, length, scales, the tilt's cosine and sine, view distance.
+  static ViewGeometry ViewOf(double mazeWidth, double offsetX, double mazeLength, double scale,
+                             std::pair<double, double> tilt, double viewDistance) {
+    return ViewGeometry{mazeWidth, mazeLength, offsetX, scale, scale, tilt.first, tilt.second, viewDistance};
   }
   // The projection as the painter makes it, with the drawing area's height read from the window.
   WindowPoint ProjectWith(const ViewGeometry& view, double x, double y, double z) {
     return Painter(window, probe.shades(), view).Project({x, y, z});
   }
   WindowPoint Project(double x, double y, double z) {
-    return ProjectWith(ViewOf(4.25, 4.25 / 2.25, 3.25, 10, 0.6, 0.8, 4.25), x, y, z);
+    return ProjectWith(ViewOf(4.25, 4.25 / 2.25, 3.25, 10, {0.6, 0.8}, 4.25), x, y, z);
   }
-  const ViewGeometry kFaceView = ViewOf(4.25, 1, 3.25, 10, 0.6, 0.8, 4.25);
+  const ViewGeometry kFaceView = ViewOf(4.25, 1, 3.25, 10, {0.6, 0.8}, 4.25);
   Painter FacePainter() { return Painter(window, probe.shades(), kFaceView); }
 };
 
@@ -45,13 +47,13 @@ TEST_F(Projection, FloorsXAndRoundsYHalfToEven) {
   // x: (X + OffsetX) x ScaleX = -0.5 must give -1. A point at the near edge is not shrunk, so
   // X = x; pick x with x + OffsetX = -0.05 at ScaleX 10.
   SetAvail(298, 288);  // avail 278.8
-  const WindowPoint p = ProjectWith(ViewOf(4.25, 1.0, 3.25, 10, 0.6, 0.8, 4.25), -0.05 - 1.0, 3.25, 0);
+  const WindowPoint p = ProjectWith(ViewOf(4.25, 1.0, 3.25, 10, {0.6, 0.8}, 4.25), -0.05 - 1.0, 3.25, 0);
   EXPECT_EQ(p.x, -1);
   // y: a point at the near edge 10 units up, seen from the side, has Y = 10 and floor(Y x 10) = 100.
-  const WindowPoint q = ProjectWith(ViewOf(1, 0, 20, 10, 1.0, 0.0, 1e9), 0, 20, 10);
+  const WindowPoint q = ProjectWith(ViewOf(1, 0, 20, 10, {1.0, 0.0}, 1e9), 0, 20, 10);
   EXPECT_EQ(q.y, 179) << "278.8 - 100";
   SetAvail(298, 292.5f);  // avail 278.5
-  const WindowPoint r = ProjectWith(ViewOf(1, 0, 20, 10, 1.0, 0.0, 1e9), 0, 20, 10);
+  const WindowPoint r = ProjectWith(ViewOf(1, 0, 20, 10, {1.0, 0.0}, 1e9), 0, 20, 10);
   EXPECT_EQ(r.y, 178) << "278.5 - 100 rounds to even";
 }
 

@@ -24,12 +24,18 @@ EM_JS(void, web_set_canvas_size, (int width, int height, double ratio, int* devi
   HEAP32[device >> 2] = d[0];
   HEAP32[(device >> 2) + 1] = d[1];
 });
-EM_JS(void, web_present, (const unsigned char* bytes, int width, int height, int left, int top, int right, int bottom), {
-  Module.wendral.present(HEAPU8, bytes, width, height, left, top, right - left, bottom - top);
+// frame: the surface's width and height, then the changed rectangle's left, top, right and bottom.
+EM_JS(void, web_present, (const unsigned char* bytes, const int* frame), {
+  var f = frame >> 2;
+  Module.wendral.present(HEAPU8, bytes, HEAP32[f], HEAP32[f + 1], HEAP32[f + 2], HEAP32[f + 3],
+                         HEAP32[f + 4] - HEAP32[f + 2], HEAP32[f + 5] - HEAP32[f + 3]);
 });
 EM_JS(void, web_set_status, (const char* text), { Module.wendral.setStatus(UTF8ToString(text)); });
-EM_JS(void, web_place_controls, (int sl, int st, int sw, int sh, int bl, int bt, int bw, int bh), {
-  Module.wendral.placeControls(sl, st, sw, sh, bl, bt, bw, bh);
+// boxes: the status line's left, top, width and height, then the tilt bar's, in CSS pixels.
+EM_JS(void, web_place_controls, (const int* boxes), {
+  var b = boxes >> 2;
+  Module.wendral.placeControls(HEAP32[b], HEAP32[b + 1], HEAP32[b + 2], HEAP32[b + 3],
+                               HEAP32[b + 4], HEAP32[b + 5], HEAP32[b + 6], HEAP32[b + 7]);
 });
 EM_JS(void, web_show_menu_item, (int menu, int index, int enabled, int checked), {
   Module.wendral.showMenuItem(menu, index, !!enabled, !!checked);
@@ -205,7 +211,8 @@ WebWindow::PageChange WebWindow::FollowPageSize() {
 void WebWindow::Present() {
   const PixelSurface::Rect r = surface_.TakeChanged();
   if (r.Empty()) return;
-  web_present(surface_.Bytes(), surface_.Width(), surface_.Height(), r.Left, r.Top, r.Right, r.Bottom);
+  const int frame[6] = {surface_.Width(), surface_.Height(), r.Left, r.Top, r.Right, r.Bottom};
+  web_present(surface_.Bytes(), frame);
 }
 
 void WebWindow::Cls() { surface_.Clear(RGB(255, 255, 255)); }
@@ -275,8 +282,9 @@ void WebWindow::EndProgram() {
 void WebWindow::ShowMazeName(const std::string& name) { web_show_name(name.c_str()); }
 
 void WebWindow::ControlsMoved() {
-  web_place_controls(0, Px(StatusTopTwips()), Px(StatusWidthTwips()), Px(StatusHeightTwips()), Px(ScrollLeftTwips()), 0,
-                     Px(ScrollWidthTwips()), Px(ScrollHeightTwips()));
+  const int boxes[8] = {0, Px(StatusTopTwips()), Px(StatusWidthTwips()), Px(StatusHeightTwips()),
+                        Px(ScrollLeftTwips()), 0, Px(ScrollWidthTwips()), Px(ScrollHeightTwips())};
+  web_place_controls(boxes);
 }
 
 }  // namespace wendral

@@ -1,0 +1,378 @@
+#!/usr/bin/env python3
+"""Checks the code's shape rules that the compiler does not, over src/, tools/, tests/ and bench/:
+
+- includes run downwards: each area names only the areas it stands on, however the include is spelled
+  ("maze/grid.h", <maze/grid.h>); no include climbs with "../";
+- the tests of an area include only what that area's test program links (tests/maze: the maze alone);
+- no test double (anything in tests/support: its files and the types they declare) reaches src/ or
+  tools/;
+- no function takes more than six parameters: counted here in every source, the page's JavaScript
+  bridges included, and with a build folder also by clang-tidy, which must then be installed.
+
+Usage: check_shape.py [--root DIR] [--build DIR]. Prints one line per fault and exits 1 if any.
+"""
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+MAX_PARAMETERS = 6
+
+# What each area of src/ may include (besides itself).
+SRC_RULES = {
+    "maze": {"maze"},
+    "platform": {"platform"},
+    "platform/qt": {"platform", "platform/qt"},
+    "platform/web": {"platform", "platform/web"},
+    "view": {"view", "maze", "platform"},
+    "play": {"play", "maze", "platform"},
+    "app": {"app", "view", "play", "maze", "platform"},
+    "programs": {"app", "view", "play", "maze", "platform", "platform/qt", "platform/web"},
+    "tools": {"view", "play", "maze", "platform", "platform/qt"},
+}
+# What the tests of an area may include from src/ and from tests/ (besides their own folder). The
+# others stand on the whole game; only the test doubles and their own area's helpers are theirs.
+TEST_RULES = {
+    "maze": ({"maze"}, set()),
+    "platform": ({"platform"}, {"support"}),
+    "support": ({"platform", "maze"}, {"support"}),
+}
+ALL_SRC = {"app", "view", "play", "maze", "platform", "platform/qt", "platform/web"}
+# The test helpers that the other test areas share.
+TEST_AREAS_SHARED = {"support", "app", "view", "play", "maze", "e2e"}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc")
+
+
+def sources(root, folder):
+    top = os.path.join(root, folder)
+    for dirpath, _, files in os.walk(top):
+        for name in sorted(files):
+            if name.endswith(SOURCE_EXTENSIONS):
+                yield os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/")
+
+
+def src_area(path):
+    """The area of a path under src/ ("view", "platform/qt", ...), or "programs" for src/*.cpp."""
+    parts = path.split("/")[1:]
+    if len(parts) == 1:
+        return "programs"
+    if parts[0] == "platform" and len(parts) > 2:
+        return "platform/" + parts[1]
+    return parts[0]
+
+
+def resolve(root, including, spelled, quoted):
+    """Where an include lands: ("src", area), ("tests", area), ("local", None) or None (outside)."""
+    here = os.path.dirname(including)
+    if quoted and os.path.isfile(os.path.join(root, here, spelled)) and "/" not in spelled:
+        return ("local", None)
+    for base in ("src", "tests"):
+        target = os.path.normpath(os.path.join(base, spelled)).replace(os.sep, "/")
+        if target.startswith(base + "/") and os.path.isfile(os.path.join(root, target)):
+            if base == "src":
+                return ("src", src_area(target))
+            return ("tests", target.split("/")[1])
+    # A name of an area that does not exist (yet) is still that area's.
+    first = spelled.split("/")[0]
+    if first in {"app", "view", "play", "maze", "platform"} and "/" in spelled:
+        return ("src", src_area("src/" + spelled))
+    return None
+
+
+def check_includes(root, faults):
+    for folder in ("src", "tools", "tests", "bench"):
+        for path in sources(root, folder):
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            for match in INCLUDE.finditer(text):
+                bracket, spelled = match.group(1), match.group(2)
+                line = text.count("\n", 0, match.start()) + 1
+                where = "%s:%d" % (path, line)
+                if ".." in spelled.split("/"):
+                    faults.append("%s: include climbs with '..': %s" % (where, spelled))
+                    continue
+                landing = resolve(root, path, spelled, bracket == '"')
+                if landing is None or landing[0] == "local":
+                    continue
+                kind, area = landing
+                allowed_src, allowed_tests = allowed(path)
+                if kind == "src" and area not in allowed_src:
+                    faults.append("%s: %s must not include %s (area %s)" % (where, owner(path), spelled, area))
+                if kind == "tests" and area not in allowed_tests and area != own_test_area(path):
+                    faults.append("%s: %s must not include the tests' %s" % (where, owner(path), spelled))
+
+
+def own_test_area(path):
+    parts = path.split("/")
+    return parts[1] if parts[0] == "tests" and len(parts) > 2 else None
+
+
+def owner(path):
+    parts = path.split("/")
+    if parts[0] == "src":
+        return "src/" + src_area(path) if src_area(path) != "programs" else path
+    if parts[0] == "tests":
+        return "tests/" + parts[1]
+    return parts[0]
+
+
+def allowed(path):
+    """(areas of src/, areas of tests/) that a file may include."""
+    parts = path.split("/")
+    if parts[0] == "src":
+        return SRC_RULES.get(src_area(path), set()) | {src_area(path)}, set()
+    if parts[0] == "tools":
+        return SRC_RULES["tools"], set()
+    if parts[0] == "tests":
+        area = parts[1] if len(parts) > 2 else ""
+        if area in TEST_RULES:
+            src, tests = TEST_RULES[area]
+            return src, tests
+        return ALL_SRC, TEST_AREAS_SHARED
+    return ALL_SRC, {"support"}
+
+
+# ---- test doubles ----
+
+def check_doubles(root, faults):
+    """Any name of a file in tests/support, or of a type it declares, in the code of src/ or tools/
+    (comments and texts aside), or an include of tests/support there."""
+    names = set()
+    for path in sources(root, "tests/support"):
+        names.add(os.path.splitext(os.path.basename(path))[0])
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            names.update(re.findall(r"\b(?:class|struct)\s+([A-Za-z_]\w*)\s*(?:final\s*)?[:{]", f.read()))
+    for folder in ("src", "tools"):
+        for path in sources(root, folder):
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            for value, line, kind in tokens(text):
+                if kind == "word" and value in names:
+                    faults.append("%s:%d: test double %s used outside tests/ and bench/" % (path, line, value))
+            for match in INCLUDE.finditer(text):
+                if match.group(2).startswith("support/"):
+                    line = text.count("\n", 0, match.start()) + 1
+                    faults.append("%s:%d: test double %s included outside tests/ and bench/" % (path, line, match.group(2)))
+
+
+# ---- parameters ----
+
+TOKEN = re.compile(r"""
+    (?P<skip>//[^\n]*|/\*.*?\*/|R"(?P<delim>[^(]*)\(.*?\)(?P=delim)"|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*')
+  | (?P<pre>^[ \t]*\#(?:[^\n]*\\\n)*[^\n]*)
+  | (?P<word>[A-Za-z_]\w*)
+  | (?P<punct>::|->|&&|\.\.\.|[^\sA-Za-z_0-9])
+  | (?P<number>[0-9][\w.']*)
+""", re.S | re.M | re.X)
+
+NOT_FUNCTIONS = {"if", "while", "for", "switch", "return", "sizeof", "alignof", "decltype", "static_assert",
+                 "catch", "noexcept", "alignas", "throw", "new", "delete", "case", "defined", "requires",
+                 "operator", "typeid", "__attribute__"}
+# Macros whose third argument is a function's parameter list (the page's JavaScript bridges).
+BRIDGES = {"EM_JS", "EM_ASYNC_JS"}
+
+
+def tokens(text):
+    out = []
+    for m in TOKEN.finditer(text):
+        if m.group("skip") is not None or m.group("pre") is not None:
+            continue
+        value = m.group(0)
+        line = text.count("\n", 0, m.start()) + 1
+        out.append((value, line, "word" if m.group("word") else "other"))
+    return out
+
+
+def closing(toks, i):
+    """Index of the bracket that closes toks[i] ('(', '{' or '[')."""
+    pairs = {"(": ")", "{": "}", "[": "]"}
+    opener, closer, depth = toks[i][0], pairs[toks[i][0]], 0
+    for j in range(i, len(toks)):
+        if toks[j][0] == opener:
+            depth += 1
+        elif toks[j][0] == closer:
+            depth -= 1
+            if depth == 0:
+                return j
+    return len(toks) - 1
+
+
+def count_parameters(toks, start, end):
+    """Parameters between the parentheses at start and end: top-level commas, angle brackets counted."""
+    inner = toks[start + 1:end]
+    if not inner or (len(inner) == 1 and inner[0][0] == "void"):
+        return 0
+    count, depth, angle = 1, 0, 0
+    for value, _, _ in inner:
+        if value in "([{":
+            depth += 1
+        elif value in ")]}":
+            depth -= 1
+        elif value == "<" and depth == 0:
+            angle += 1
+        elif value == ">" and depth == 0 and angle > 0:
+            angle -= 1
+        elif value == "," and depth == 0 and angle == 0:
+            count += 1
+    return count
+
+
+SCOPE_WORDS = {"namespace", "class", "struct", "union", "enum", "extern"}
+LAMBDA_AFTER = {"=", "(", ",", "return", "{", ";", "&&", "||", "?", ":", "", "}"}
+
+
+def bridge(toks, i):
+    """The parameters of EM_JS(result, name, (parameters), { body }) at toks[i]: (name, count, end)."""
+    close = closing(toks, i + 1)
+    j, depth, commas = i + 2, 0, 0
+    while j < close:
+        value = toks[j][0]
+        if value == "(" and depth == 0 and commas == 2:
+            return toks[i + 4][0], count_parameters(toks, j, closing(toks, j)), close
+        if value in "([{":
+            depth += 1
+        elif value in ")]}":
+            depth -= 1
+        elif value == "," and depth == 0:
+            commas += 1
+        j += 1
+    return toks[i][0], 0, close
+
+
+def is_declarator(toks, i):
+    """Whether the word at toks[i], followed by '(' at namespace or class scope, names a function
+    being declared or defined (not a macro, a keyword or a call in an initializer)."""
+    value = toks[i][0]
+    if value in NOT_FUNCTIONS or re.fullmatch(r"[A-Z][A-Z0-9_]+", value):
+        return False
+    before, kind = (toks[i - 1][0], toks[i - 1][2]) if i > 0 else (";", "other")
+    if kind == "word":
+        return before not in NOT_FUNCTIONS
+    return before in (";", "{", "}", ":", "::", ">", "*", "&", "&&", "~")
+
+
+def after_declarator(toks, close):
+    """The index of the '{' or ';' that ends a declarator closed at `close`, past a constructor's
+    initializer list (whose arguments are no declarations)."""
+    j = close + 1
+    while j < len(toks) and toks[j][0] not in ("{", ";", ":", "="):
+        j += 1
+    if j >= len(toks) or toks[j][0] != ":":
+        return close
+    j += 1
+    while j < len(toks) and toks[j][0] != ";":
+        if toks[j][0] == "(":
+            j = closing(toks, j)
+        elif toks[j][0] == "{":
+            if toks[j - 1][2] == "word" or toks[j - 1][0] == ">":
+                j = closing(toks, j)  # a member initialized with braces
+            else:
+                return j - 1  # the body
+        j += 1
+    return j - 1
+
+
+def declarations(toks):
+    """(name, line, parameters) of every function declared or defined at namespace or class scope,
+    every lambda, and every JavaScript bridge."""
+    found = []
+    scope = []  # per open brace: True for a namespace, class or enum, False for a body or initializer
+    i = 0
+    while i < len(toks):
+        value, line, kind = toks[i]
+        at_scope = all(scope)
+        following = toks[i + 1][0] if i + 1 < len(toks) else ""
+        if value == "{":
+            opens = False
+            for word, _, _ in reversed(toks[max(0, i - 8):i]):
+                if word in (";", "}", "{", ")", "="):
+                    break
+                if word in SCOPE_WORDS:
+                    opens = True
+                    break
+            scope.append(opens)
+        elif value == "}":
+            if scope:
+                scope.pop()
+        elif value == "[":
+            end = closing(toks, i)
+            before = toks[i - 1][0] if i > 0 else ""
+            if end + 1 < len(toks) and toks[end + 1][0] == "(" and before in LAMBDA_AFTER:
+                found.append(("a lambda", toks[end + 1][1], count_parameters(toks, end + 1, closing(toks, end + 1))))
+        elif kind == "word" and value in BRIDGES and following == "(":
+            name, count, end = bridge(toks, i)
+            found.append((name, line, count))
+            i = end
+        elif at_scope and kind == "word" and following == "(" and re.fullmatch(r"[A-Z][A-Z0-9_]+", value):
+            i = closing(toks, i + 1)  # a macro's arguments (TEST, INSTANTIATE_TEST_SUITE_P, ...)
+        elif at_scope and kind == "word" and following == "(" and is_declarator(toks, i):
+            close = closing(toks, i + 1)
+            found.append((value, line, count_parameters(toks, i + 1, close)))
+            i = after_declarator(toks, close)
+        i += 1
+    return found
+
+
+def check_parameters(root, faults):
+    for folder in ("src", "tools", "tests", "bench"):
+        for path in sources(root, folder):
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+                toks = tokens(f.read())
+            for name, line, count in declarations(toks):
+                if count > MAX_PARAMETERS:
+                    faults.append("%s:%d: %s takes %d parameters (at most %d)" % (path, line, name, count, MAX_PARAMETERS))
+
+
+def check_with_clang_tidy(root, build, faults):
+    """The compiler's own reading of the parameters of every function of src/ and tools/ that the build
+    compiles (the page's sources are built by Emscripten and counted above)."""
+    tidy = shutil.which("clang-tidy")
+    if tidy is None:
+        faults.append("clang-tidy not found: install it (scripts/setup.sh does) to check a build")
+        return
+    database = os.path.join(build, "compile_commands.json")
+    if not os.path.isfile(database):
+        faults.append("%s has no compile_commands.json: configure it first" % build)
+        return
+    with open(database) as f:
+        compiled = {os.path.realpath(entry["file"]) for entry in json.load(f)}
+    files = [p for folder in ("src", "tools") for p in sources(root, folder)
+             if p.endswith(".cpp") and os.path.realpath(os.path.join(root, p)) in compiled]
+    if not files:
+        return
+    config = "{CheckOptions: [{key: readability-function-size.ParameterThreshold, value: %d}]}" % MAX_PARAMETERS
+    run = subprocess.run([tidy, "-p", build, "--quiet", "-header-filter=(src|tools)/",
+                          "--checks=-*,readability-function-size", "--config=" + config] + files,
+                         cwd=root, capture_output=True, text=True)
+    for line in run.stdout.splitlines():
+        if "warning:" in line:
+            faults.append("clang-tidy: " + line)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    parser.add_argument("--build", help="a configured build folder: also check with clang-tidy")
+    args = parser.parse_args()
+    root = os.path.abspath(args.root)
+    faults = []
+    check_includes(root, faults)
+    check_doubles(root, faults)
+    check_parameters(root, faults)
+    if args.build:
+        check_with_clang_tidy(root, os.path.abspath(args.build), faults)
+    for fault in faults:
+        print("check-shape: " + fault, file=sys.stderr)
+    if faults:
+        return 1
+    print("check-shape: ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
