@@ -38,11 +38,11 @@ SRC_RULES = {
 TEST_RULES = {
     "maze": ({"maze"}, set()),
     "platform": ({"platform"}, {"support"}),
-    "support": ({"platform", "maze"}, {"support"}),
 }
 ALL_SRC = {"app", "view", "play", "maze", "platform", "platform/qt", "platform/web"}
-# The test helpers that the other test areas share.
-TEST_AREAS_SHARED = {"support", "app", "view", "play", "maze", "e2e"}
+# What the other test areas may include from tests/: the shared doubles and fixtures, and the maze's
+# own helpers (pictures of grids), which stand on the maze alone.
+TEST_AREAS_SHARED = {"support", "maze"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc")
@@ -105,6 +105,33 @@ def check_includes(root, faults):
                     faults.append("%s: %s must not include %s (area %s)" % (where, owner(path), spelled, area))
                 if kind == "tests" and area not in allowed_tests and area != own_test_area(path):
                     faults.append("%s: %s must not include the tests' %s" % (where, owner(path), spelled))
+                if kind == "tests" and own_test_area(path) in TEST_RULES:
+                    # A test program that links less than the game: what its helpers include counts.
+                    for header, below in reached(root, "tests/" + spelled):
+                        if below not in allowed_src:
+                            faults.append("%s: %s reaches %s (area %s) through %s"
+                                          % (where, owner(path), header, below, spelled))
+
+
+def reached(root, header, seen=None):
+    """(include, area of src/) of every include of src/ that a header of tests/ reaches, through the
+    headers of tests/ it includes in turn."""
+    seen = set() if seen is None else seen
+    if header in seen or not os.path.isfile(os.path.join(root, header)):
+        return []
+    seen.add(header)
+    with open(os.path.join(root, header), encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    found = []
+    for match in INCLUDE.finditer(text):
+        landing = resolve(root, header, match.group(2), match.group(1) == '"')
+        if landing is None or landing[0] == "local":
+            continue
+        if landing[0] == "src":
+            found.append((match.group(2), landing[1]))
+        else:
+            found.extend(reached(root, "tests/" + match.group(2), seen))
+    return found
 
 
 def own_test_area(path):
@@ -151,8 +178,11 @@ def check_doubles(root, faults):
         for path in sources(root, folder):
             with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
                 text = f.read()
-            for value, line, kind in tokens(text):
-                if kind == "word" and value in names:
+            toks = tokens(text)
+            for k, (value, line, kind) in enumerate(toks):
+                # A friend declaration grants a test access; it compiles none of the test's code in.
+                granted = k >= 2 and toks[k - 2][0] == "friend" and toks[k - 1][0] in ("class", "struct")
+                if kind == "word" and value in names and not granted:
                     faults.append("%s:%d: test double %s used outside tests/ and bench/" % (path, line, value))
             for match in INCLUDE.finditer(text):
                 if match.group(2).startswith("support/"):

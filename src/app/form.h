@@ -152,7 +152,7 @@ class frmWendral : public FormEvents {
   // (view/fitted_view.h).
   bool namedLayout_ = false;
 
-  // Tests put the game into states that events reach only slowly (tests/app/form_probe.h).
+  // Tests put the game into states that events reach only slowly (tests/support/form_probe.h).
   friend class FormProbe;
 };
 

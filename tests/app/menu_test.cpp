@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "view/square_fixture.h"
+#include "support/square_fixture.h"
 
 namespace wendral {
 namespace {

@@ -2,7 +2,7 @@
 // is shown; a later New goes back to the timed search. Every new maze and tilt shows its name.
 #include <gtest/gtest.h>
 
-#include "app/form_fixture.h"
+#include "support/form_fixture.h"
 
 namespace wendral {
 namespace {

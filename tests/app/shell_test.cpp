@@ -2,7 +2,7 @@
 // restore, the tilt bar, menus at start, and the About box.
 #include <gtest/gtest.h>
 
-#include "app/form_fixture.h"
+#include "support/form_fixture.h"
 
 namespace wendral {
 namespace {

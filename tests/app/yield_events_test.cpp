@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form_fixture.h"
+#include "support/form_fixture.h"
 
 namespace wendral {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/form.h"
 #include "support/solution_walk.h"
-#include "e2e/qt_app.h"
+#include "support/qt_app.h"
 #include "platform/qt/qt_window.h"
 
 namespace wendral {

@@ -7,9 +7,9 @@
 #include <QKeyEvent>
 
 #include "app/form.h"
-#include "e2e/qt_app.h"
+#include "support/qt_app.h"
 #include "platform/qt/qt_window.h"
-#include "play/hex_test_support.h"
+#include "support/hex_test_support.h"
 
 namespace wendral {
 namespace {

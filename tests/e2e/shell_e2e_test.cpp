@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "app/form.h"
-#include "e2e/qt_app.h"
+#include "support/qt_app.h"
 #include "platform/qt/qt_window.h"
 
 namespace wendral {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/form.h"
-#include "app/form_probe.h"
-#include "e2e/qt_app.h"
+#include "support/form_probe.h"
+#include "support/qt_app.h"
 #include "support/solution_walk.h"
 #include "platform/qt/qt_window.h"
 

@@ -10,7 +10,7 @@
 #include <ostream>
 
 #include "app/form.h"
-#include "e2e/qt_app.h"
+#include "support/qt_app.h"
 #include "platform/qt/qt_window.h"
 
 // Rectangles in failure messages.

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "e2e/qt_app.h"
+#include "support/qt_app.h"
 #include "platform/qt/qt_window.h"
 
 namespace wendral {

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "app/form_fixture.h"
+#include "support/form_fixture.h"
 #include "support/solution_walk.h"
 
 namespace wendral {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/form.h"
-#include "e2e/qt_app.h"
+#include "support/qt_app.h"
 #include "maze/maze.h"
 #include "pictures/tool_run.h"
 #include "platform/qt/qt_window.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "play/hex_test_support.h"
+#include "support/hex_test_support.h"
 
 namespace wendral {
 namespace {

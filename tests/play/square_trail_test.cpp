@@ -2,7 +2,7 @@
 // segment, and a solution walk that stays bounded on grids without a proper path.
 #include <gtest/gtest.h>
 
-#include "view/square_fixture.h"
+#include "support/square_fixture.h"
 
 namespace wendral {
 namespace {

@@ -21,7 +21,7 @@ CLEAN = {
                       "namespace w {\nclass Form {\n public:\n"
                       "  Form(int a, int b, int c, int d, int e, int f) : a_(a), b_{Sum(a, b, c, d, e, f, a, b)} {}\n"
                       "  void Go(const std::map<int, int>& m, std::pair<int, int> p, int c, int d, int e, int f);\n"
-                      " private:\n  int a_;\n  int b_;\n};\n}  // namespace w\n",
+                      " private:\n  int a_;\n  int b_;\n  friend class FakeWindow;\n};\n}  // namespace w\n",
     "src/app/form.cpp": '#include "app/form.h"\n'
                         "namespace w {\nvoid Form::Go(const std::map<int, int>& m, std::pair<int, int> p, int c,\n"
                         "              int d, int e, int f) {\n  Call(1, 2, 3, 4, 5, 6, 7, 8);\n"
@@ -58,6 +58,13 @@ FAULTS = {
     "a double by a fifth name": ({"src/view/x.cpp": "RecordingPainter p;\n",
                                   "tests/support/recording_painter.h": "class RecordingPainter {\n};\n"},
                                  "RecordingPainter"),
+    "platform tests reach the game through a helper": (
+        {"tests/platform/x_test.cpp": '#include "support/game_fixture.h"\n',
+         "tests/support/game_fixture.h": '#pragma once\n#include "support/fake_window.h"\n#include "app/form.h"\n'},
+        "tests/platform reaches app/form.h (area app) through support/game_fixture.h"),
+    "one test area includes another's helper": (
+        {"tests/view/x_test.cpp": '#include "play/walk_helper.h"\n', "tests/play/walk_helper.h": "#pragma once\n"},
+        "tests/view must not include the tests' play/walk_helper.h"),
     "seven parameters in a page bridge": (
         {"src/platform/web/x.cpp": "EM_JS(void, web_place, (int a, int b, int c, int d, int e, int f, int g), {});\n"},
         "web_place takes 7 parameters"),

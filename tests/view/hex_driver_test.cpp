@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "play/hex_test_support.h"
+#include "support/hex_test_support.h"
 
 namespace wendral {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "app/form_fixture.h"
+#include "support/form_fixture.h"
 
 namespace wendral {
 namespace {

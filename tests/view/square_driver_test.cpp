@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "view/square_fixture.h"
+#include "support/square_fixture.h"
 
 namespace wendral {
 namespace {

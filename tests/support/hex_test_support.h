@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/form.h"
-#include "app/form_fixture.h"
+#include "support/form_fixture.h"
 #include "maze/maze.h"
 #include "support/solution_walk.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form_fixture.h"
+#include "support/form_fixture.h"
 #include "maze/grid_picture.h"
 
 namespace wendral::testing {

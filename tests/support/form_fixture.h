@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/form.h"
-#include "app/form_probe.h"
+#include "support/form_probe.h"
 #include "platform/clock.h"
 #include "support/fake_window.h"
 
