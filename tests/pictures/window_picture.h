@@ -94,7 +94,7 @@ inline bool ShowCase(WholePixelWindow& window, frmWendral& form, const PictureCa
   if (std::string(c.style) == "hex") window.MenuAction(Menu::Style, item::Hexagonal)->trigger();
   auto* bar = window.findChild<QScrollBar*>();
   if (bar == nullptr) return false;
-  bar->setValue(90 - c.tilt);
+  bar->setValue(ScrollFromTilt(static_cast<std::int16_t>(c.tilt)));
   window.show();
   const int clientW = c.width + WholePixelWindow::kBar;
   const int clientH = c.height + WholePixelWindow::kStatus;
