@@ -9,6 +9,7 @@
 
 #include "app/form_fixture.h"
 #include "maze/lattice.h"
+#include "view/room_pick.h"
 #include "support/solution_walk.h"
 
 namespace wendral {
@@ -42,14 +43,14 @@ class PointerWalk : public testing::FormFixture {
 
   Lattice MazeLattice() const { return Lattice(form.MazeStyle(), form.GetMaze().Layout); }
 
-  // Clicks the centre of the pixel that a floor point is drawn at.
-  void ClickFloor(double x, double y) {
-    const WindowPoint p = form.ProjectPoint({x, y, 0});
+  // Clicks the centre of the pixel that a point of the wall tops' plane is drawn at.
+  void ClickAt(double x, double y) {
+    const WindowPoint p = form.ProjectPoint({x, y, kPickHeight});
     window.MouseDown(static_cast<float>(p.x) + 0.5f, static_cast<float>(p.y) + 0.5f);
   }
   void ClickRoom(GridCell room) {
     const FloorSpot c = MazeLattice().Centre(room);
-    ClickFloor(c.x, c.y);
+    ClickAt(c.x, c.y);
   }
 
   GridCell Player() const { return GridCell{form.GetWalk().PlayerRow, form.GetWalk().PlayerCol}; }
@@ -105,7 +106,7 @@ TEST_F(PointerWalk, AClickWalksTheWayAndDrawsWhatTheKeysDraw) {
     const FloorSpot last = lattice.Centre(lattice.LastRoom());
     ClickRoom(lattice.LastRoom());
     window.RunTimer2();
-    ClickFloor(last.x, form.View().MazeLength + 0.4);  // just beyond the near edge, below the last room
+    ClickAt(last.x, form.View().MazeLength + 0.4);  // just beyond the near edge, below the last room
     window.RunTimer2();
     EXPECT_TRUE(form.ExitReached());
     EXPECT_EQ(window.StatusText(), "Congratulations!");
@@ -174,7 +175,7 @@ TEST_F(PointerWalk, NothingWalksWhileDrawingAfterSolveOrOffTheMaze) {
 
   window.RunTimer();
   window.MouseDown(2, 2);  // the corner of the window, far above the maze
-  ClickFloor(-1.0, 1.0);   // beside the maze
+  ClickAt(-1.0, 1.0);   // beside the maze
   EXPECT_FALSE(form.WalkingToRoom());
   EXPECT_EQ(window.beeps, 0);
 
