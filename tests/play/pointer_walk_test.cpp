@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/form_fixture.h"
+#include "support/fake_window.h"
 #include "maze/lattice.h"
 #include "view/room_pick.h"
 #include "support/solution_walk.h"
@@ -240,6 +241,34 @@ TEST_F(PointerWalk, TheInstructionOnATouchFirstDevice) {
   window.ClickMenu(Menu::Action, item::Clear);
   window.RunTimer();
   EXPECT_EQ(window.StatusText(), "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to solve.");
+}
+
+// On a screen of two device pixels per pixel the picture is drawn in device pixels, and a click comes
+// in pixels of the client area.
+TEST(PointerWalkDense, AClickInClientPixelsWalksToTheRoomDrawnThere) {
+  class DenseWindow : public FakeWindow {
+   public:
+    double DevicePixelRatio() const override { return 2.0; }
+  };
+  float clock = 45000.0f;
+  SetClockSource([&clock] { return clock += 0.05f; });
+  {
+    DenseWindow window;
+    frmWendral form(window);
+    window.Attach(&form);
+    window.Load();
+    window.ResizeClient(500, 400);
+    window.RunTimer();
+    const Lattice lattice(form.MazeStyle(), form.GetMaze().Layout);
+    const FloorSpot c = lattice.Centre(lattice.LastRoom());
+    const WindowPoint device = form.ProjectPoint({c.x, c.y, kPickHeight});
+    window.MouseDown((static_cast<float>(device.x) + 0.5f) / 2, (static_cast<float>(device.y) + 0.5f) / 2);
+    window.RunTimer2();
+    EXPECT_EQ(form.GetWalk().PlayerRow, lattice.LastRoom().Row);
+    EXPECT_EQ(form.GetWalk().PlayerCol, lattice.LastRoom().Col);
+    window.Close();
+  }
+  SetClockSource({});
 }
 
 }  // namespace
