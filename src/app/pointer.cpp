@@ -65,8 +65,7 @@ void frmWendral::Form_MouseDown(float x, float y) {
     }
   }
   if (!target) return;
-  std::vector<GridCell> route =
-      PathBetween(lattice, maze_.Grid, GridCell{walk_.PlayerRow, walk_.PlayerCol}, *target);
+  std::vector<GridCell> route = PathBetween(lattice, maze_.Grid, GridCell{walk_.PlayerRow, walk_.PlayerCol}, *target);
   if (route.empty()) return;
   route.erase(route.begin());  // the room the player stands in
   if (throughExit) route.push_back(lattice.Exit());

@@ -15,9 +15,9 @@
 #include "app/form.h"
 #include "e2e/qt_app.h"
 #include "maze/lattice.h"
-#include "view/room_pick.h"
 #include "platform/qt/qt_window.h"
 #include "support/solution_walk.h"
+#include "view/room_pick.h"
 
 namespace wendral {
 namespace {

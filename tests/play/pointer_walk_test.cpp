@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/form_fixture.h"
-#include "support/fake_window.h"
 #include "maze/lattice.h"
-#include "view/room_pick.h"
+#include "support/fake_window.h"
 #include "support/solution_walk.h"
+#include "view/room_pick.h"
 
 namespace wendral {
 namespace {
@@ -125,7 +125,8 @@ TEST_F(PointerWalk, AClickWalksTheWayAndDrawsWhatTheKeysDraw) {
     for (int d : solution) window.PressKey(testing::KeyOfDirection(d, style));
     EXPECT_TRUE(form.ExitReached());
     const std::vector<PaintOp> byKeys = TakeLines();
-    EXPECT_TRUE(SameLines(byPointer, byKeys)) << byPointer.size() << " lines by pointer, " << byKeys.size() << " by keys";
+    EXPECT_TRUE(SameLines(byPointer, byKeys))
+        << byPointer.size() << " lines by pointer, " << byKeys.size() << " by keys";
     const COLORREF yellow = form.GetShades().ShadeColors[kShadeYellow];
     EXPECT_TRUE(std::any_of(byKeys.begin(), byKeys.end(), [&](const PaintOp& op) { return op.rgb == yellow; }));
   }
@@ -176,7 +177,7 @@ TEST_F(PointerWalk, NothingWalksWhileDrawingAfterSolveOrOffTheMaze) {
 
   window.RunTimer();
   window.MouseDown(2, 2);  // the corner of the window, far above the maze
-  ClickAt(-1.0, 1.0);   // beside the maze
+  ClickAt(-1.0, 1.0);      // beside the maze
   EXPECT_FALSE(form.WalkingToRoom());
   EXPECT_EQ(window.beeps, 0);
 

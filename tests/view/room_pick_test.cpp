@@ -52,7 +52,8 @@ TEST(RoomPick, EveryRoomCentreSeenIsFoundAgain) {
             ++rooms;
             const FloorSpot centre = lattice.Centre({r, c});
             const WindowPoint p = ProjectPoint(pic.view, {centre.x, centre.y, kPickHeight}, pic.drawingHeight);
-            const std::optional<GridCell> found = RoomAtPoint(pic.view, lattice, p.x + 0.5, p.y + 0.5, pic.drawingHeight);
+            const std::optional<GridCell> found =
+                RoomAtPoint(pic.view, lattice, p.x + 0.5, p.y + 0.5, pic.drawingHeight);
             ASSERT_EQ(found, std::optional<GridCell>({r, c}))
                 << (style == RoomStyle::Hex ? "hex " : "square ") << shape.width << "x" << shape.height << " tilt "
                 << tilt << " room " << r << "," << c;
@@ -89,8 +90,10 @@ TEST(RoomPick, PointsOffTheMazeFindNoRoom) {
       const Picture pic = PictureOf(style, {400, 298}, tilt);
       const Lattice lattice(style, pic.layout);
       const ViewGeometry& v = pic.view;
-      const MazePoint outside[] = {{-0.4, v.MazeLength / 2, kPickHeight}, {v.MazeWidth + 0.4, v.MazeLength / 2, kPickHeight},
-                                   {v.MazeWidth / 2, -0.4, kPickHeight}, {v.MazeWidth / 2, v.MazeLength + 0.4, kPickHeight}};
+      const MazePoint outside[] = {{-0.4, v.MazeLength / 2, kPickHeight},
+                                   {v.MazeWidth + 0.4, v.MazeLength / 2, kPickHeight},
+                                   {v.MazeWidth / 2, -0.4, kPickHeight},
+                                   {v.MazeWidth / 2, v.MazeLength + 0.4, kPickHeight}};
       for (const MazePoint& m : outside) {
         const WindowPoint p = ProjectPoint(v, m, pic.drawingHeight);
         EXPECT_EQ(RoomAtPoint(v, lattice, p.x + 0.5, p.y + 0.5, pic.drawingHeight), std::nullopt)
