@@ -1,4 +1,4 @@
-// Wendral: a maze drawn in perspective, walked with the keyboard. Starts the one window.
+// Wendral: a maze drawn in perspective, walked with the keyboard or the mouse. Starts the one window.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     std::fputs("usage: wendral [--style square|hex --rooms CxR --digits DDDDDDDD --tilt 30..60]\n"
                "       wendral LINK | '#style=hex&rooms=25x12&digits=12345678&tilt=40'\n"
                "Without options the game starts with a new maze; with them, or with the link of a maze\n"
-               "(or the part of it from '#'), with exactly that maze.\n",
+               "(or the part of it from '#', as \"Copy maze link\" (Ctrl+L) gives it), with exactly that maze.\n",
                stdout);
     return 0;
   }
