@@ -3,6 +3,7 @@
 #include "maze/carving.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,6 +34,10 @@ void PrepareWorkspace(CarveWorkspace& ws, int roomCount, std::size_t gridStorage
 }
 
 namespace {
+
+// The open-set bits of a room, and the flag of the start room and the last room during a carving.
+constexpr unsigned kOpenBits = 0x3F;
+constexpr Byte kSpecialRoom = 0x80;
 
 // The hexagonal initial codes by row mod 4 and column mod 8; column 7 of rows 0 and GridLastRow is 2
 // besides.
@@ -224,27 +229,26 @@ bool MadeFor(const CarveStart& t, const Grid& grid) {
 }
 
 // The bookkeeping of the start room and the last room: the first of them entered copies the chain of
-// rooms, the second the part of the chain below their common ancestor.
-struct SpecialRooms {
-  CarveWorkspace& ws;
-  std::int32_t startRoom;
-  std::ptrdiff_t low = 0;
-  bool seenFirst = false;
-
-  void Enter(const std::int32_t* rooms, std::ptrdiff_t depth) {
-    if (!seenFirst) {
-      std::copy(rooms, rooms + depth + 1, ws.firstChain.data());
-      ws.firstDepth = static_cast<int>(depth);
-      ws.startRoomFirst = rooms[depth] == startRoom;
-      low = depth;
-      seenFirst = true;
-    } else {
-      std::copy(rooms + low, rooms + depth + 1, ws.secondChain.data());
-      ws.secondDepth = static_cast<int>(depth);
-      ws.commonDepth = static_cast<int>(low);
-    }
+// rooms, the second the part of the chain below their common ancestor. Returns the new lowest depth.
+[[gnu::noinline]] std::ptrdiff_t EnterSpecialRoom(CarveWorkspace& ws, std::int32_t startRoom, std::ptrdiff_t depth,
+                                                  std::ptrdiff_t low, bool& seenFirst) {
+  const std::int32_t* rooms = ws.roomStack.data();
+  if (!seenFirst) {
+    std::copy(rooms, rooms + depth + 1, ws.firstChain.data());
+    ws.firstDepth = static_cast<int>(depth);
+    ws.startRoomFirst = rooms[depth] == startRoom;
+    seenFirst = true;
+    return depth;
   }
-};
+  std::copy(rooms + low, rooms + depth + 1, ws.secondChain.data());
+  ws.secondDepth = static_cast<int>(depth);
+  ws.commonDepth = static_cast<int>(low);
+  return low;
+}
+
+// A stack entry as one 32-bit word: DirPos in the low byte, OrderNo in the high half.
+static_assert(sizeof(PathStackEntry) == 4 && offsetof(PathStackEntry, OrderNo) == 2);
+inline void PutEntry(PathStackEntry* entry, std::uint32_t word) { std::memcpy(entry, &word, sizeof word); }
 
 }  // namespace
 
@@ -260,144 +264,148 @@ void StartHexCarving(CarveWorkspace& ws, Grid& grid) {
   std::memcpy(ws.open.data(), ws.hex.open.data(), ws.hex.size);
 }
 
+// The carvers work with a pointer to the current room's open set and one to its cell, both moved by
+// the same offsets, so that every neighbour is one address away from the first; rooms on the stack are
+// kept as positions.
+
 void CarveSquareRooms(const CarveJob& job, const Byte* orders, CarveWorkspace& ws) {
   const SquareMove* const moves = ws.square.moves.data();
-  Byte* const cells = job.cells;
   Byte* const open = ws.open.data();
   std::int32_t* const rooms = ws.roomStack.data();
   PathStackEntry* const stack = job.stack;
   const std::ptrdiff_t down = 2 * static_cast<std::ptrdiff_t>(ws.square.stride);
-  const std::int32_t startRoom = job.startRoom;
-  const std::int32_t lastRoom = job.lastRoom;
+  const std::ptrdiff_t up = -down;
   const Byte* const ordersEnd = orders + job.roomCount;
-  SpecialRooms special{ws, startRoom};
+  // The start room and the last room carry kSpecialRoom in their open sets while they are carved.
+  open[job.startRoom] |= kSpecialRoom;
+  open[job.lastRoom] |= kSpecialRoom;
+  bool seenFirst = false;
+  std::ptrdiff_t low = 0;
 
   std::ptrdiff_t depth = 0;
-  std::ptrdiff_t p = job.start;
+  Byte* q = open + job.start;
+  Byte* cell = job.cells + job.start;
   unsigned order = *orders++;
-  rooms[0] = static_cast<std::int32_t>(p);
+  rooms[0] = job.start;
   // The open sets of the four neighbours, read before this room's bit is cleared in them; byte j is the
   // neighbour in base direction j (left, down, right, up).
-  std::uint32_t a = open[p - 2], b = open[p + down], c = open[p + 2], d = open[p - down];
-  open[p - 2] = static_cast<Byte>(a & ~4u);
-  open[p + down] = static_cast<Byte>(b & ~8u);
-  open[p + 2] = static_cast<Byte>(c & ~1u);
-  open[p - down] = static_cast<Byte>(d & ~2u);
+  std::uint32_t a = q[-2], b = q[down], c = q[2], d = q[up];
+  q[-2] = static_cast<Byte>(a & ~4u);
+  q[down] = static_cast<Byte>(b & ~8u);
+  q[2] = static_cast<Byte>(c & ~1u);
+  q[up] = static_cast<Byte>(d & ~2u);
   std::uint32_t near = a | b << 8 | c << 16 | d << 24;
-  unsigned m = open[p];
-  if (p == startRoom || p == lastRoom) special.Enter(rooms, depth);
+  unsigned m = *q & kOpenBits;
+  if (*q & kSpecialRoom) low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
   while (orders < ordersEnd) {
     if (m == 0) [[unlikely]] {
       // A dead end: back to the nearest room on the stack with a neighbour not yet reached.
+      std::ptrdiff_t at;
       do {
         --depth;
-        p = rooms[depth];
-        m = open[p];
+        at = rooms[depth];
+        m = open[at] & kOpenBits;
       } while (m == 0);
-      special.low = std::min(special.low, depth);
+      low = std::min(low, depth);
+      q = open + at;
+      cell = job.cells + at;
       order = static_cast<unsigned>(stack[depth].OrderNo);
-      a = open[p - 2];
-      b = open[p + down];
-      c = open[p + 2];
-      d = open[p - down];
+      a = q[-2];
+      b = q[down];
+      c = q[2];
+      d = q[up];
       near = a | b << 8 | c << 16 | d << 24;
     }
     const SquareMove move = moves[order * 16 + m];
-    stack[depth] = PathStackEntry{move.position, static_cast<std::int16_t>(order)};
-    cells[p + (move.offset >> 1)] = kCellOpen;  // the wall between; offsets are even
-    m = (near >> move.shift) & move.keep;
-    p += move.offset;
+    PutEntry(stack + depth, move.position | order << 16);
+    cell[move.offset >> 1] = kCellOpen;  // the wall between; offsets are even
+    const std::uint32_t entered = near >> move.shift;
+    m = entered & move.keep;
+    q += move.offset;
+    cell += move.offset;
     ++depth;
-    rooms[depth] = static_cast<std::int32_t>(p);
-    a = open[p - 2];
-    b = open[p + down];
-    c = open[p + 2];
-    d = open[p - down];
-    open[p - 2] = static_cast<Byte>(a & ~4u);
-    open[p + down] = static_cast<Byte>(b & ~8u);
-    open[p + 2] = static_cast<Byte>(c & ~1u);
-    open[p - down] = static_cast<Byte>(d & ~2u);
+    rooms[depth] = static_cast<std::int32_t>(q - open);
+    a = q[-2];
+    b = q[down];
+    c = q[2];
+    d = q[up];
+    q[-2] = static_cast<Byte>(a & ~4u);
+    q[down] = static_cast<Byte>(b & ~8u);
+    q[2] = static_cast<Byte>(c & ~1u);
+    q[up] = static_cast<Byte>(d & ~2u);
     near = a | b << 8 | c << 16 | d << 24;
     order = *orders++;
-    if (p == startRoom || p == lastRoom) [[unlikely]] {
-      special.Enter(rooms, depth);
+    if (entered & kSpecialRoom) [[unlikely]] {
+      low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
     }
   }
 }
 
 void CarveHexRooms(const CarveJob& job, const std::uint16_t* orders, CarveWorkspace& ws) {
-  const std::uint32_t* const lowKeys = ws.hex.low.data();
-  const std::uint32_t* const highKeys = ws.hex.high.data();
-  const std::int32_t* const rowOf = ws.hex.rowOf.data();
-  Byte* const cells = job.cells;
+  const HexCarveTables& t = ws.hex;
   Byte* const open = ws.open.data();
   std::int32_t* const rooms = ws.roomStack.data();
   PathStackEntry* const stack = job.stack;
-  const std::ptrdiff_t w2 = 2 * static_cast<std::ptrdiff_t>(ws.hex.stride);
-  const std::int32_t startRoom = job.startRoom;
-  const std::int32_t lastRoom = job.lastRoom;
+  const std::ptrdiff_t w2 = 2 * static_cast<std::ptrdiff_t>(t.stride);
+  const std::ptrdiff_t minusW2 = -w2;
   const std::uint16_t* const ordersEnd = orders + job.roomCount;
-  SpecialRooms special{ws, startRoom};
+  open[job.startRoom] |= kSpecialRoom;
+  open[job.lastRoom] |= kSpecialRoom;
+  bool seenFirst = false;
+  std::ptrdiff_t low = 0;
+
+  // Reads the open sets of the six neighbours of the room at q into one word (byte j = the neighbour in
+  // base direction j; two steps are -2W-4, 2W-4, -4W, 4W, -2W+4, 2W+4), and when `enter` clears the
+  // room's bit in each of them.
+  const auto neighbours = [w2, minusW2](Byte* at, bool enter) {
+    Byte* const where[6] = {at + minusW2 - 4, at + w2 - 4, at + 2 * minusW2, at + 2 * w2, at + minusW2 + 4, at + w2 + 4};
+    std::uint64_t n[6];
+    for (int j = 0; j < 6; ++j) n[j] = *where[j];
+    if (enter) {
+      for (int j = 0; j < 6; ++j) *where[j] = static_cast<Byte>(n[j] & ~(32u >> j));
+    }
+    return n[0] | n[1] << 8 | n[2] << 16 | n[3] << 24 | n[4] << 32 | n[5] << 40;
+  };
 
   std::ptrdiff_t depth = 0;
-  std::ptrdiff_t p = job.start;
-  unsigned order = *orders++;
-  std::uint32_t row = static_cast<std::uint32_t>(rowOf[order]);
-  rooms[0] = static_cast<std::int32_t>(p);
-  std::uint64_t n0, n1, n2, n3, n4, n5;
-  // The neighbours' open sets; two steps in base direction 0..5 are -2W-4, 2W-4, -4W, 4W, -2W+4, 2W+4.
-  const auto load = [&] {
-    n0 = open[p - w2 - 4];
-    n1 = open[p + w2 - 4];
-    n2 = open[p - 2 * w2];
-    n3 = open[p + 2 * w2];
-    n4 = open[p - w2 + 4];
-    n5 = open[p + w2 + 4];
-  };
-  const auto clear = [&] {
-    open[p - w2 - 4] = static_cast<Byte>(n0 & ~32u);
-    open[p + w2 - 4] = static_cast<Byte>(n1 & ~16u);
-    open[p - 2 * w2] = static_cast<Byte>(n2 & ~8u);
-    open[p + 2 * w2] = static_cast<Byte>(n3 & ~4u);
-    open[p - w2 + 4] = static_cast<Byte>(n4 & ~2u);
-    open[p + w2 + 4] = static_cast<Byte>(n5 & ~1u);
-  };
-  const auto pack = [&] { return n0 | n1 << 8 | n2 << 16 | n3 << 24 | n4 << 32 | n5 << 40; };
-  load();
-  clear();
-  std::uint64_t near = pack();
-  unsigned m = open[p];
-  if (p == startRoom || p == lastRoom) special.Enter(rooms, depth);
+  Byte* q = open + job.start;
+  Byte* cell = job.cells + job.start;
+  std::uint32_t order = *orders++;
+  rooms[0] = job.start;
+  std::uint64_t near = neighbours(q, true);
+  unsigned m = *q & kOpenBits;
+  if (*q & kSpecialRoom) low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
   while (orders < ordersEnd) {
     if (m == 0) [[unlikely]] {
+      std::ptrdiff_t at;
       do {
         --depth;
-        p = rooms[depth];
-        m = open[p];
+        at = rooms[depth];
+        m = open[at] & kOpenBits;
       } while (m == 0);
-      special.low = std::min(special.low, depth);
-      order = static_cast<unsigned>(stack[depth].OrderNo);
-      row = static_cast<std::uint32_t>(rowOf[order]);
-      load();
-      near = pack();
+      low = std::min(low, depth);
+      q = open + at;
+      cell = job.cells + at;
+      order = static_cast<std::uint32_t>(stack[depth].OrderNo);
+      near = neighbours(q, false);
     }
-    const std::uint32_t lowKey = lowKeys[(row >> 16) + (m & 7)];
-    const std::uint32_t highKey = highKeys[(row & 0xFFFF) + (m >> 3)];
+    const std::uint32_t row = static_cast<std::uint32_t>(t.rowOf[order]);
+    const std::uint32_t lowKey = t.low[(row >> 16) + (m & 7)];
+    const std::uint32_t highKey = t.high[(row & 0xFFFF) + (m >> 3)];
     const std::uint32_t key = lowKey < highKey ? lowKey : highKey;
     const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(key & 0xFFFFF) - (1 << 19);
-    stack[depth] = PathStackEntry{static_cast<Byte>(key >> 29), static_cast<std::int16_t>(order)};
-    cells[p + (offset >> 1)] = kCellOpen;
-    m = static_cast<unsigned>(near >> ((key >> 17) & 0x38)) & (key >> 23 & 0x3F);
-    p += offset;
+    PutEntry(stack + depth, key >> 29 | order << 16);
+    cell[offset >> 1] = kCellOpen;
+    const std::uint32_t entered = static_cast<std::uint32_t>(near >> ((key >> 17) & 0x38));
+    m = entered & (key >> 23 & 0x3F);
+    q += offset;
+    cell += offset;
     ++depth;
-    rooms[depth] = static_cast<std::int32_t>(p);
-    load();
-    clear();
-    near = pack();
+    rooms[depth] = static_cast<std::int32_t>(q - open);
+    near = neighbours(q, true);
     order = *orders++;
-    row = static_cast<std::uint32_t>(rowOf[order]);
-    if (p == startRoom || p == lastRoom) [[unlikely]] {
-      special.Enter(rooms, depth);
+    if (entered & kSpecialRoom) [[unlikely]] {
+      low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
     }
   }
 }
