@@ -296,7 +296,12 @@ void CarveSquareRooms(const CarveJob& job, const Byte* orders, CarveWorkspace& w
   q[up] = static_cast<Byte>(d & ~2u);
   std::uint32_t near = a | b << 8 | c << 16 | d << 24;
   unsigned m = *q & kOpenBits;
-  if (*q & kSpecialRoom) low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
+  // The carving stops early once this reaches 0.
+  int specialsLeft = job.wholeMaze ? -1 : 2;
+  if (*q & kSpecialRoom) {
+    low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
+    --specialsLeft;
+  }
   while (orders < ordersEnd) {
     if (m == 0) [[unlikely]] {
       // A dead end: back to the nearest room on the stack with a neighbour not yet reached.
@@ -337,6 +342,7 @@ void CarveSquareRooms(const CarveJob& job, const Byte* orders, CarveWorkspace& w
     order = *orders++;
     if (entered & kSpecialRoom) [[unlikely]] {
       low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
+      if (--specialsLeft == 0) return;
     }
   }
 }
@@ -374,7 +380,12 @@ void CarveHexRooms(const CarveJob& job, const std::uint16_t* orders, CarveWorksp
   rooms[0] = job.start;
   std::uint64_t near = neighbours(q, true);
   unsigned m = *q & kOpenBits;
-  if (*q & kSpecialRoom) low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
+  // The carving stops early once this reaches 0.
+  int specialsLeft = job.wholeMaze ? -1 : 2;
+  if (*q & kSpecialRoom) {
+    low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
+    --specialsLeft;
+  }
   while (orders < ordersEnd) {
     if (m == 0) [[unlikely]] {
       std::ptrdiff_t at;
@@ -406,6 +417,7 @@ void CarveHexRooms(const CarveJob& job, const std::uint16_t* orders, CarveWorksp
     order = *orders++;
     if (entered & kSpecialRoom) [[unlikely]] {
       low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
+      if (--specialsLeft == 0) return;
     }
   }
 }

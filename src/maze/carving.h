@@ -18,6 +18,7 @@
 
 #include "maze/grid.h"
 #include "maze/maze_scratch.h"
+#include "maze/seed_digits.h"
 
 namespace wendral {
 struct Maze;
@@ -47,9 +48,19 @@ struct CarveJob {
   std::int32_t start;
   std::int32_t startRoom;  // the room below the entrance
   std::int32_t lastRoom;   // the room above the exit
+  // False: stop once the start room and the last room are both entered. The path and its measures are
+  // then final (later carving only opens walls to rooms not yet reached, never on the path), but the
+  // rest of the grid is not carved: for the search, which rebuilds the maze it chooses.
+  bool wholeMaze;
 };
 void CarveSquareRooms(const CarveJob& job, const Byte* orders, CarveWorkspace& ws);
 void CarveHexRooms(const CarveJob& job, const std::uint16_t* orders, CarveWorkspace& ws);
+
+// The generators with the carving's extent (CarveJob::wholeMaze), and one candidate of the search:
+// generated until its path is known, then evaluated.
+void GenerateSquareRooms(Maze& maze, const SeedDigits& candidateDigits, bool wholeMaze);
+void GenerateHexRooms(Maze& maze, const SeedDigits& candidateDigits, bool wholeMaze);
+PathMeasures MeasureSearchCandidate(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze);
 
 // Marks the tree path from the start room to the last room with 1 (rooms and the walls between them,
 // and the exit cell), writes its base directions into the stack and returns its length and touches.

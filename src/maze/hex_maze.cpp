@@ -11,7 +11,9 @@
 
 namespace wendral {
 
-void GenerateHexMaze(Maze& maze, const SeedDigits& candidateDigits) {
+void GenerateHexMaze(Maze& maze, const SeedDigits& candidateDigits) { detail::GenerateHexRooms(maze, candidateDigits, true); }
+
+void detail::GenerateHexRooms(Maze& maze, const SeedDigits& candidateDigits, bool wholeMaze) {
   const MazeLayout& layout = maze.Layout;
   const int gridLastCol = layout.GridLastCol;
   const int gridLastRow = layout.GridLastRow;
@@ -43,7 +45,8 @@ void GenerateHexMaze(Maze& maze, const SeedDigits& candidateDigits) {
                              roomCount,
                              origin + row * stride + column,
                              origin + 2 * stride + 3,
-                             origin + (gridLastRow - 2) * stride + gridLastCol - 3};
+                             origin + (gridLastRow - 2) * stride + gridLastCol - 3,
+                             wholeMaze};
   detail::CarveHexRooms(job, ws.hexOrders.data(), ws);
 
   ws.carvedStorage = storage;

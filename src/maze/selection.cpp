@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "maze/carving.h"
 #include "maze/maze.h"
 #include "maze/search_pool.h"
 
@@ -95,7 +96,7 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
     }
     next.candidate = end;
     for (long long i = first; i < end; ++i) {
-      const PathMeasures m = MeasureCandidate(style, digits, scratch);
+      const PathMeasures m = detail::MeasureSearchCandidate(style, digits, scratch);
       if (CandidateBeatsBest(m.PathLength, m.PathTouches, mine.length, mine.touches, roomCount)) {
         mine = Best{m.PathTouches, m.PathLength, i};
       }

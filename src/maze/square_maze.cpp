@@ -11,7 +11,9 @@
 
 namespace wendral {
 
-void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits) {
+void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits) { detail::GenerateSquareRooms(maze, candidateDigits, true); }
+
+void detail::GenerateSquareRooms(Maze& maze, const SeedDigits& candidateDigits, bool wholeMaze) {
   const MazeLayout& layout = maze.Layout;
   const int gridLastCol = layout.GridLastCol;
   const int gridLastRow = layout.GridLastRow;
@@ -51,7 +53,8 @@ void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits) {
                              roomCount,
                              origin + row * stride + column,
                              origin + stride + 1,
-                             origin + (gridLastRow - 1) * stride + gridLastCol - 1};
+                             origin + (gridLastRow - 1) * stride + gridLastCol - 1,
+                             wholeMaze};
   detail::CarveSquareRooms(job, ws.orders.data(), ws);
 
   ws.carvedStorage = storage;
