@@ -27,7 +27,6 @@ void PrepareWorkspace(CarveWorkspace& ws, int roomCount, std::size_t gridStorage
   if (ws.roomStack.size() < rooms) ws.roomStack.resize(rooms);
   if (ws.orders.size() < rooms + kSquareOrderSlack) ws.orders.resize(rooms + kSquareOrderSlack);
   if (ws.hexOrders.size() < rooms + kHexOrderSlack) ws.hexOrders.resize(rooms + kHexOrderSlack);
-  if (ws.pathRooms.size() < rooms) ws.pathRooms.resize(rooms);
   if (ws.firstChain.size() < rooms) ws.firstChain.resize(rooms);
   if (ws.secondChain.size() < rooms) ws.secondChain.resize(rooms);
   if (ws.open.size() < gridStorage) ws.open.resize(gridStorage);
@@ -422,51 +421,92 @@ void CarveHexRooms(const CarveJob& job, const std::uint16_t* orders, CarveWorksp
   }
 }
 
-PathMeasures MarkTreePath(Byte* cells, std::int32_t exitCell, PathStackEntry* stack, const CarveStart& tables,
-                          CarveWorkspace& ws) {
-  std::int32_t* path = ws.pathRooms.data();
+namespace {
+
+// Marks the rooms of `path` in sequence (and the walls between them) and counts, as each room is
+// marked, its neighbours already marked, and its outside sides.
+template <int N>
+class PathMarker {
+ public:
+  PathMarker(Byte* cells, PathStackEntry* stack, const CarveStart& tables)
+      : cells_(cells),
+        stack_(stack),
+        dirByHalfStep_(tables.dirByHalfStep.data() + tables.dirByHalfStep.size() / 2),
+        outside_(tables.outside.data()) {
+    for (int j = 0; j < N; ++j) two_[j] = tables.twoSteps[static_cast<std::size_t>(j)];
+  }
+
+  void First(std::int32_t room) {
+    Mark(room);
+    previous_ = room;
+  }
+
+  void Next(std::int32_t room) {
+    const std::int32_t half = (room - previous_) / 2;
+    stack_[length_ - 1].DirPos = dirByHalfStep_[half];
+    cells_[previous_ + half] = kCellPath;
+    Mark(room);
+    previous_ = room;
+  }
+
+  int Length() const { return length_; }
+  // 2E + P - 2 x length, with marked = E + P.
+  int Touches() const { return 2 * marked_ - sides_ - 2 * length_; }
+
+ private:
+  void Mark(std::int32_t room) {
+    int near = 0;
+    for (int j = 0; j < N; ++j) near += cells_[room + two_[j]] == kCellPath;
+    marked_ += near;
+    sides_ += outside_[room];
+    cells_[room] = kCellPath;
+    ++length_;
+  }
+
+  Byte* cells_;
+  PathStackEntry* stack_;
+  const Byte* dirByHalfStep_;
+  const Byte* outside_;
+  int two_[N];
+  std::int32_t previous_ = 0;
+  int length_ = 0;
+  int marked_ = 0;
+  int sides_ = 0;
+};
+
+template <int N>
+PathMeasures MarkPath(Byte* cells, std::int32_t exitCell, PathStackEntry* stack, const CarveStart& tables,
+                      const CarveWorkspace& ws) {
+  PathMarker<N> marker(cells, stack, tables);
   const int common = ws.commonDepth;
   const int firstLength = ws.firstDepth - common;    // steps from the common ancestor to the first room
   const int secondLength = ws.secondDepth - common;  // and to the second
   const std::int32_t* first = ws.firstChain.data() + common;
   const std::int32_t* second = ws.secondChain.data();
-  int length = 0;
   if (ws.startRoomFirst) {
-    for (int i = firstLength; i >= 0; --i) path[length++] = first[i];
-    for (int i = 1; i <= secondLength; ++i) path[length++] = second[i];
+    marker.First(first[firstLength]);
+    for (int i = firstLength - 1; i >= 0; --i) marker.Next(first[i]);
+    for (int i = 1; i <= secondLength; ++i) marker.Next(second[i]);
   } else {
-    for (int i = secondLength; i >= 0; --i) path[length++] = second[i];
-    for (int i = 1; i <= firstLength; ++i) path[length++] = first[i];
-  }
-
-  // Touches: once the path is marked, the cell two steps from a path room holds 1 exactly where it is
-  // another path room or outside the grid (the margin). The wall toward it is open only between rooms
-  // that follow each other on the path (the maze is a tree), and toward the entrance and the exit. So
-  // with E the pairs of neighbouring path rooms and P the outside sides of the path rooms, the touches
-  // are 2E + P - 2 x length. Counting, as each room is marked, its neighbours already marked gives E + P.
-  const Byte* const dirByHalfStep = tables.dirByHalfStep.data() + tables.dirByHalfStep.size() / 2;
-  const Byte* const outside = tables.outside.data();
-  const std::array<int, 6>& two = tables.twoSteps;
-  const bool hex = tables.directions == kHexDirections;
-  int marked = 0;
-  int sides = 0;
-  for (int i = 0; i < length; ++i) {
-    const std::int32_t r = path[i];
-    int near = (cells[r + two[0]] == kCellPath) + (cells[r + two[1]] == kCellPath) +
-               (cells[r + two[2]] == kCellPath) + (cells[r + two[3]] == kCellPath);
-    if (hex) near += (cells[r + two[4]] == kCellPath) + (cells[r + two[5]] == kCellPath);
-    marked += near;
-    sides += outside[r];
-    cells[r] = kCellPath;
-    if (i + 1 < length) {
-      const std::int32_t half = (path[i + 1] - r) / 2;
-      stack[i].DirPos = dirByHalfStep[half];
-      cells[r + half] = kCellPath;
-    }
+    marker.First(second[secondLength]);
+    for (int i = secondLength - 1; i >= 0; --i) marker.Next(second[i]);
+    for (int i = 1; i <= firstLength; ++i) marker.Next(first[i]);
   }
   cells[exitCell] = kCellPath;
-  const int touches = 2 * marked - sides - 2 * length;
-  return PathMeasures{static_cast<std::int16_t>(length), static_cast<std::int16_t>(touches)};
+  return PathMeasures{static_cast<std::int16_t>(marker.Length()), static_cast<std::int16_t>(marker.Touches())};
+}
+
+}  // namespace
+
+// Touches: once the path is marked, the cell two steps from a path room holds 1 exactly where it is
+// another path room or outside the grid (the margin). The wall toward it is open only between rooms
+// that follow each other on the path (the maze is a tree), and toward the entrance and the exit. So with
+// E the pairs of neighbouring path rooms and P the outside sides of the path rooms, the touches are
+// 2E + P - 2 x length; counting, as each room is marked, its neighbours already marked gives E + P.
+PathMeasures MarkTreePath(Byte* cells, std::int32_t exitCell, PathStackEntry* stack, const CarveStart& tables,
+                          CarveWorkspace& ws) {
+  if (tables.directions == kHexDirections) return MarkPath<kHexDirections>(cells, exitCell, stack, tables, ws);
+  return MarkPath<kSquareDirections>(cells, exitCell, stack, tables, ws);
 }
 
 bool FreshCarving(const CarveWorkspace& ws, const Grid& grid) {

@@ -146,7 +146,7 @@ struct BlockDraw {
 };
 
 // Entries that DrawHexOrders may write past `count`.
-inline constexpr int kHexOrderSlack = 16;
+inline constexpr int kHexOrderSlack = 56;
 
 // Continues the generator whose eight newest values are newest[0..7] (oldest first) and writes its
 // draws mod 727 below 720 to orders[0], orders[1], ... until orders[count - 1] is written; draws of

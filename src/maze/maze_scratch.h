@@ -73,7 +73,6 @@ struct MazeScratch {
   std::vector<std::int32_t> secondChain; // rooms from the common ancestor to the one entered second
   std::vector<Byte> orders;              // the order numbers of the rooms in the order they are entered
   std::vector<std::uint16_t> hexOrders;  // the same for hexagonal rooms
-  std::vector<std::int32_t> pathRooms;   // the solution's rooms, start room first
 
   detail::SquareCarveTables square;
   detail::HexCarveTables hex;

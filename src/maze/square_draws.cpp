@@ -1,7 +1,7 @@
 // The square generator's order draws on every path.
 //
-// The vector path takes thirty-two draws per step. Each draw is the sum of the eight before it mod 29,
-// so each of the next thirty-two is a fixed combination of the eight newest, sum over i of A[j][i] x_i,
+// The vector path takes sixty-four draws per step. Each draw is the sum of the eight before it mod 29,
+// so each of the next sixty-four is a fixed combination of the eight newest, sum over i of A[j][i] x_i,
 // mod 29; the coefficients A are made at compile time from the recurrence and reduced mod 29, so in
 // 16-bit lanes no sum exceeds 8 x 28 x 28. The remainder is taken by a multiply-high with 2260
 // (2^16 / 29 rounded up), exact below 6300. The draws of 24..28 are then squeezed out of each group
@@ -42,7 +42,7 @@ void DrawPlain(const int (&newest)[8], Byte* orders, int k, int count) {
 #if WENDRAL_X86_PATHS
 
 // Column i of A in four groups of eight: the coefficient of x_i in each of draws 8g..8g + 7.
-constexpr int kGroups = 4;
+constexpr int kGroups = 8;
 struct DrawMatrix {
   alignas(16) std::int16_t column[kGroups][8][8];
 };

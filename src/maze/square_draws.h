@@ -24,7 +24,7 @@ DrawPath ActiveDrawPath();
 void UseDrawPath(DrawPath path);
 
 // Entries that DrawSquareOrders may write past `count`.
-inline constexpr int kSquareOrderSlack = 48;
+inline constexpr int kSquareOrderSlack = 80;
 
 // Continues the generator whose eight newest draws are newest[0..7] (oldest first) and writes its
 // draws below 24 to orders[k], orders[k + 1], ... until orders[count - 1] is written. Draws of 24..28
