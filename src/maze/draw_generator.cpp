@@ -18,6 +18,12 @@
 #else
 #define WENDRAL_X86_HEX_PATHS 0
 #endif
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#define WENDRAL_WASM_HEX_PATHS 1
+#else
+#define WENDRAL_WASM_HEX_PATHS 0
+#endif
 
 namespace wendral {
 
@@ -64,9 +70,9 @@ void DrawHexPlain(const int (&newest)[8], std::uint16_t* orders, int count) {
   }
 }
 
-#if WENDRAL_X86_HEX_PATHS
+#if WENDRAL_X86_HEX_PATHS || WENDRAL_WASM_HEX_PATHS
 
-// Draws per step of the vector path, in blocks of four.
+// Draws per step of the vector paths, in blocks of four.
 constexpr int kHexBlocks = 12;
 
 // For lane pair p (values x_2p and x_2p+1) and each block of four draws: the two coefficients of each
@@ -121,6 +127,14 @@ constexpr HexSqueezeTable MakeHexSqueezeTable() {
 constexpr HexDrawMatrix kHexDrawMatrix = MakeHexDrawMatrix();
 constexpr HexSqueezeTable kHexSqueeze = MakeHexSqueezeTable();
 
+// Slightly below 1/727, so that the quotient of every sum below 2^23 comes out as floor(sum / 727) or
+// one less (checked for every such sum), and one correction gives the remainder.
+constexpr float kHexReciprocal = static_cast<float>(1.0 / kHexModulus * (1.0 - 1.0 / 1048576.0));
+
+#endif
+
+#if WENDRAL_X86_HEX_PATHS
+
 __attribute__((target("ssse3,popcnt"))) void DrawHexSsse3(const int (&newest)[8], std::uint16_t* orders,
                                                            int count) {
   __m128i x = _mm_setr_epi16(static_cast<short>(newest[0]), static_cast<short>(newest[1]),
@@ -129,9 +143,7 @@ __attribute__((target("ssse3,popcnt"))) void DrawHexSsse3(const int (&newest)[8]
                              static_cast<short>(newest[6]), static_cast<short>(newest[7]));
   const __m128i modulus = _mm_set1_epi32(kHexModulus);
   const __m128i modulusLess1 = _mm_set1_epi32(kHexModulus - 1);
-  // Slightly below 1/727, so that the quotient of every sum below 2^23 comes out as floor(sum / 727)
-  // or one less (checked for every such sum), and one correction gives the remainder.
-  const __m128 reciprocal = _mm_set1_ps(static_cast<float>(1.0 / kHexModulus * (1.0 - 1.0 / 1048576.0)));
+  const __m128 reciprocal = _mm_set1_ps(kHexReciprocal);
   const __m128i orderLimit = _mm_set1_epi16(kHexOrderCount);
   const __m128i zero = _mm_setzero_si128();
   auto draws = [&](const __m128i (&xp)[4], int b) {
@@ -162,12 +174,55 @@ __attribute__((target("ssse3,popcnt"))) void DrawHexSsse3(const int (&newest)[8]
 
 #endif
 
+#if WENDRAL_WASM_HEX_PATHS
+
+// The vector path in WebAssembly's 128-bit vectors: the same steps as DrawHexSsse3.
+void DrawHexSimd128(const int (&newest)[8], std::uint16_t* orders, int count) {
+  v128_t x = wasm_i16x8_make(static_cast<short>(newest[0]), static_cast<short>(newest[1]),
+                             static_cast<short>(newest[2]), static_cast<short>(newest[3]),
+                             static_cast<short>(newest[4]), static_cast<short>(newest[5]),
+                             static_cast<short>(newest[6]), static_cast<short>(newest[7]));
+  const v128_t modulus = wasm_i32x4_splat(kHexModulus);
+  const v128_t modulusLess1 = wasm_i32x4_splat(kHexModulus - 1);
+  const v128_t reciprocal = wasm_f32x4_splat(kHexReciprocal);
+  const v128_t orderLimit = wasm_i16x8_splat(kHexOrderCount);
+  auto draws = [&](const v128_t (&xp)[4], int b) {
+    const auto& c = kHexDrawMatrix.pair[b];
+    const v128_t sum = wasm_i32x4_add(
+        wasm_i32x4_add(wasm_i32x4_dot_i16x8(xp[0], wasm_v128_load(c[0])), wasm_i32x4_dot_i16x8(xp[1], wasm_v128_load(c[1]))),
+        wasm_i32x4_add(wasm_i32x4_dot_i16x8(xp[2], wasm_v128_load(c[2])), wasm_i32x4_dot_i16x8(xp[3], wasm_v128_load(c[3]))));
+    const v128_t quotient = wasm_i32x4_trunc_sat_f32x4(wasm_f32x4_mul(wasm_f32x4_convert_i32x4(sum), reciprocal));
+    const v128_t r = wasm_i32x4_sub(sum, wasm_i32x4_mul(quotient, modulus));
+    return wasm_i32x4_sub(r, wasm_v128_and(wasm_i32x4_gt(r, modulusLess1), modulus));
+  };
+  int k = 0;
+  while (k < count) {
+    const v128_t xp[4] = {wasm_i32x4_shuffle(x, x, 0, 0, 0, 0), wasm_i32x4_shuffle(x, x, 1, 1, 1, 1),
+                          wasm_i32x4_shuffle(x, x, 2, 2, 2, 2), wasm_i32x4_shuffle(x, x, 3, 3, 3, 3)};
+    for (int b = 0; b < kHexBlocks; b += 2) {
+      const v128_t group = wasm_i16x8_narrow_i32x4(draws(xp, b), draws(xp, b + 1));
+      const unsigned mask = wasm_i16x8_bitmask(wasm_i16x8_lt(group, orderLimit));
+      wasm_v128_store(orders + k, wasm_i8x16_swizzle(group, wasm_v128_load(kHexSqueeze.index[mask])));
+      k += __builtin_popcount(mask);
+      if (b == kHexBlocks - 2) x = group;
+    }
+  }
+}
+
+#endif
+
 }  // namespace
 
 void DrawHexOrders(DrawPath path, const int (&newest)[8], std::uint16_t* orders, int count) {
 #if WENDRAL_X86_HEX_PATHS
   if (path == DrawPath::Ssse3) {
     DrawHexSsse3(newest, orders, count);
+    return;
+  }
+#endif
+#if WENDRAL_WASM_HEX_PATHS
+  if (path == DrawPath::Simd128) {
+    DrawHexSimd128(newest, orders, count);
     return;
   }
 #endif
