@@ -223,8 +223,10 @@ void MakeHexTables(HexCarveTables& t, Grid& grid) {
   }
 }
 
+// The scratch vectors only grow, and are sized whenever tables are made, so tables made for grid's
+// bounds (and not moved away since) mean that the scratch fits them too.
 bool MadeFor(const CarveStart& t, const Grid& grid) {
-  return t.lastRow == grid.LastRow() && t.lastCol == grid.LastCol() && t.size == grid.StorageSize();
+  return t.lastRow == grid.LastRow() && t.lastCol == grid.LastCol() && t.cells.size() == grid.StorageSize();
 }
 
 // The bookkeeping of the start room and the last room: the first of them entered copies the chain of
@@ -251,14 +253,20 @@ inline void PutEntry(PathStackEntry* entry, std::uint32_t word) { std::memcpy(en
 
 }  // namespace
 
-void StartSquareCarving(CarveWorkspace& ws, Grid& grid) {
-  if (!MadeFor(ws.square, grid)) MakeSquareTables(ws.square, grid);
+void StartSquareCarving(CarveWorkspace& ws, Grid& grid, int roomCount) {
+  if (!MadeFor(ws.square, grid)) {
+    MakeSquareTables(ws.square, grid);
+    PrepareWorkspace(ws, roomCount, grid.StorageSize());
+  }
   std::memcpy(grid.Storage(), ws.square.cells.data(), ws.square.size);
   std::memcpy(ws.open.data(), ws.square.open.data(), ws.square.size);
 }
 
-void StartHexCarving(CarveWorkspace& ws, Grid& grid) {
-  if (!MadeFor(ws.hex, grid)) MakeHexTables(ws.hex, grid);
+void StartHexCarving(CarveWorkspace& ws, Grid& grid, int roomCount) {
+  if (!MadeFor(ws.hex, grid)) {
+    MakeHexTables(ws.hex, grid);
+    PrepareWorkspace(ws, roomCount, grid.StorageSize());
+  }
   std::memcpy(grid.Storage(), ws.hex.cells.data(), ws.hex.size);
   std::memcpy(ws.open.data(), ws.hex.open.data(), ws.hex.size);
 }

@@ -34,10 +34,10 @@ void FitMaze(Maze& maze);
 // Sizes the scratch for a maze of roomCount rooms and a grid of gridStorage bytes.
 void PrepareWorkspace(CarveWorkspace& ws, int roomCount, std::size_t gridStorage);
 
-// Makes ws's tables for grid's bounds unless they were made for them, and puts the starting cells into
-// grid and the starting open sets into ws.open.
-void StartSquareCarving(CarveWorkspace& ws, Grid& grid);
-void StartHexCarving(CarveWorkspace& ws, Grid& grid);
+// Makes ws's tables for grid's bounds (a maze of roomCount rooms) unless they were made for them, and
+// then sizes the scratch; puts the starting cells into grid and the starting open sets into ws.open.
+void StartSquareCarving(CarveWorkspace& ws, Grid& grid, int roomCount);
+void StartHexCarving(CarveWorkspace& ws, Grid& grid, int roomCount);
 
 // One carving: from the room at `start` (a position in the grid's storage), with one order for every
 // room in the sequence the rooms are entered, into cells (the grid's storage).

@@ -23,8 +23,7 @@ void detail::GenerateHexRooms(Maze& maze, const SeedDigits& candidateDigits, boo
   detail::FitMaze(maze);
   Grid& grid = maze.Grid;
   detail::CarveWorkspace& ws = maze.Scratch;
-  detail::PrepareWorkspace(ws, roomCount, grid.StorageSize());
-  detail::StartHexCarving(ws, grid);
+  detail::StartHexCarving(ws, grid, roomCount);
 
   detail::FastDraw<727> draw(candidateDigits);
   const int roomColumn = draw.Next() % roomColumns;

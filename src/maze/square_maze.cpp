@@ -23,8 +23,7 @@ void detail::GenerateSquareRooms(Maze& maze, const SeedDigits& candidateDigits, 
   detail::FitMaze(maze);
   Grid& grid = maze.Grid;
   detail::CarveWorkspace& ws = maze.Scratch;
-  detail::PrepareWorkspace(ws, roomCount, grid.StorageSize());
-  detail::StartSquareCarving(ws, grid);
+  detail::StartSquareCarving(ws, grid, roomCount);
   const int stride = grid.Stride();
   Byte* storage = grid.Storage();
   const std::int32_t origin = static_cast<std::int32_t>(grid.Origin() - storage);
