@@ -1,5 +1,5 @@
-// Speed of the maze search: generation plus evaluation of one candidate per room and core, for square
-// and hexagonal rooms at the design window's size and at larger windows'; the clock read that the
+// Speed of the maze search: generation plus evaluation of one candidate per room and core (the whole
+// maze, and the search's own step), for square and hexagonal rooms at the design window's size and at larger windows'; the clock read that the
 // search makes; and whole searches of 0.25 s on the real clock on one thread and on every core.
 //
 // Counters: ns_per_room (per core, lower is better), candidates_per_quarter_second (0.25 s / time per
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "maze/carving.h"
 #include "maze/maze.h"
 #include "maze/square_draws.h"
 #include "platform/clock.h"
@@ -18,7 +19,10 @@ namespace {
 
 using wendral::RoomStyle;
 
-void Candidate(benchmark::State& state, RoomStyle style, int columns, int rows) {
+// measure: MeasureCandidate (the whole maze, as tools and tests rebuild one) or the search's own step,
+// which carves a candidate only until its path is known.
+template <class Measure>
+void Candidate(benchmark::State& state, RoomStyle style, int columns, int rows, Measure measure) {
   const wendral::MazeLayout l =
       wendral::LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
   wendral::Maze maze;
@@ -26,7 +30,7 @@ void Candidate(benchmark::State& state, RoomStyle style, int columns, int rows) 
   wendral::SeedDigits digits = wendral::SeedToDigits(" 45296.13");
   wendral::HashSeedDigits(digits);
   for (auto _ : state) {
-    const wendral::PathMeasures m = wendral::MeasureCandidate(style, digits, maze);
+    const wendral::PathMeasures m = measure(style, digits, maze);
     benchmark::DoNotOptimize(m);
     wendral::IncrementSeedDigits(digits);
   }
@@ -36,6 +40,10 @@ void Candidate(benchmark::State& state, RoomStyle style, int columns, int rows) 
       benchmark::Counter(iterations * l.RoomCount * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["candidates_per_quarter_second"] =
       benchmark::Counter(iterations * 0.25, benchmark::Counter::kIsRate);
+}
+
+void Candidate(benchmark::State& state, RoomStyle style, int columns, int rows) {
+  Candidate(state, style, columns, rows, wendral::MeasureCandidate);
 }
 
 double Least(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
@@ -61,6 +69,19 @@ void BM_HexCandidate(benchmark::State& state) {
   Candidate(state, RoomStyle::Hex, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_HexCandidate)->Args({9, 5})->Args({25, 12})->Args({51, 24})->ComputeStatistics("min", Least);
+
+// The search's step: each candidate carved only until its path is known.
+void BM_SquareSearchCandidate(benchmark::State& state) {
+  Candidate(state, RoomStyle::Square, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+            wendral::detail::MeasureSearchCandidate);
+}
+BENCHMARK(BM_SquareSearchCandidate)->Args({15, 10})->Args({40, 22})->Args({79, 43})->ComputeStatistics("min", Least);
+
+void BM_HexSearchCandidate(benchmark::State& state) {
+  Candidate(state, RoomStyle::Hex, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+            wendral::detail::MeasureSearchCandidate);
+}
+BENCHMARK(BM_HexSearchCandidate)->Args({9, 5})->Args({25, 12})->Args({51, 24})->ComputeStatistics("min", Least);
 
 // The square generator's order draws alone, on each path this processor supports (0 plain, 1 SSSE3),
 // for the 3397 rooms of 79 x 43.

@@ -24,6 +24,13 @@ target_compile_options(wendral_web PRIVATE -O3 -fno-exceptions -fno-rtti)
 # back to its caller); the page compiles them so, and a failure there ends the page as any other
 # fault does.
 set_source_files_properties(${WENDRAL_WEB_MAZE_SRC} PROPERTIES COMPILE_OPTIONS "-fexceptions")
+# The maze's order draws in WebAssembly's 128-bit vectors (the native build's SSSE3 paths): every
+# current browser has them, but one without could not load the page at all, so the choice is here.
+option(WENDRAL_WEB_SIMD "Build the page's maze draws with WebAssembly SIMD" ON)
+if(WENDRAL_WEB_SIMD)
+  set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/src/maze/square_draws.cpp
+               ${CMAKE_CURRENT_SOURCE_DIR}/src/maze/draw_generator.cpp APPEND PROPERTY COMPILE_OPTIONS -msimd128)
+endif()
 target_link_options(wendral_web PRIVATE
   -Os -fno-rtti
   # The yield between stages and the wait for the page's events unwind to the browser and resume.

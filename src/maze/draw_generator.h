@@ -146,12 +146,12 @@ struct BlockDraw {
 };
 
 // Entries that DrawHexOrders may write past `count`.
-inline constexpr int kHexOrderSlack = 16;
+inline constexpr int kHexOrderSlack = 56;
 
 // Continues the generator whose eight newest values are newest[0..7] (oldest first) and writes its
 // draws mod 727 below 720 to orders[0], orders[1], ... until orders[count - 1] is written; draws of
 // 720..726 are skipped. orders must have room for count + kHexOrderSlack entries. path must be
-// supported (the vector path is the one of the square orders, DrawPath::Ssse3).
+// supported (the vector paths are those of the square orders).
 void DrawHexOrders(DrawPath path, const int (&newest)[8], std::uint16_t* orders, int count);
 
 }  // namespace detail

@@ -1,6 +1,8 @@
 // The maze value's layout and the one-candidate step.
 #include "maze/maze.h"
 
+#include "maze/carving.h"
+
 namespace wendral {
 
 void Maze::LayOut(const MazeLayout& layout) {
@@ -16,6 +18,15 @@ PathMeasures MeasureCandidate(RoomStyle style, const SeedDigits& candidateDigits
     return EvaluateSquareMaze(maze);
   }
   GenerateHexMaze(maze, candidateDigits);
+  return EvaluateHexMaze(maze);
+}
+
+PathMeasures detail::MeasureSearchCandidate(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze) {
+  if (style == RoomStyle::Square) {
+    GenerateSquareRooms(maze, candidateDigits, false);
+    return EvaluateSquareMaze(maze);
+  }
+  GenerateHexRooms(maze, candidateDigits, false);
   return EvaluateHexMaze(maze);
 }
 

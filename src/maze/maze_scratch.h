@@ -1,51 +1,81 @@
 // The working storage that a maze's generator leaves for its evaluator: the carver's stacks and chains,
-// the starting cells and step offsets cached per grid size, and the record of the last carving. Owned by
-// a Maze, so that whatever generation and evaluation share is in the value they are given.
+// the starting cells and step tables made once per grid size, and the record of the last carving. Owned
+// by a Maze, so that whatever generation and evaluation share is in the value they are given.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "maze/grid.h"
-#include "maze/square_touches.h"
 
 namespace wendral {
 
 namespace detail {
 
-// The cells (margin included) with which every carving of one grid size starts, made once per size and
-// then copied: one block copy instead of a pattern written cell by cell.
-struct InitialCells {
-  std::vector<Byte> cells;
+// What every carving of one grid size and room style starts from, made once per size and then copied.
+// Positions are byte offsets into the grid's storage (margin included).
+struct CarveStart {
   int lastRow = -1;
   int lastCol = -1;
+  int stride = 0;
+  int directions = 0;
+  std::size_t size = 0;
+  // The grid at the start of a carving: the initial codes, every room already 2 (every room is reached
+  // by the end of a carving), the entrance 1 and the exit 2.
+  std::vector<Byte> cells;
+  // Per room: bit j set where the room two steps away in base direction j is one the carver may enter
+  // (it is within the grid and starts as 0). The carver clears a room's bit in its neighbours when it
+  // enters it, so a room's byte is always the set of its neighbours not yet reached.
+  std::vector<Byte> open;
+  // Per room: the base directions in which the cell two steps away lies outside the grid.
+  std::vector<Byte> outside;
+  // The base direction of a step from one room to the next, by half the step's offset, centred on 0.
+  std::vector<Byte> dirByHalfStep;
+  // Two-step offsets of the base directions.
+  std::array<int, 6> twoSteps{};
+};
+
+// The square carver's move from a room with order p and open set m (4 bits), the first open direction
+// of the order: the offset to the room entered, the shift that takes its open set out of the four
+// neighbour bytes read before (byte j = neighbour in direction j), the mask that drops the way back
+// from it, and the position of the direction in the order.
+struct SquareMove {
+  std::int32_t offset;
+  Byte shift;
+  Byte keep;
+  Byte position;
+  Byte unused;
+};
+
+struct SquareCarveTables : CarveStart {
+  std::array<SquareMove, 24 * 16> moves{};  // [16 x order + open set]
+};
+
+// The hexagonal carver's moves: for the first open direction among 0..2 (low) and among 3..5 (high) of
+// an order, a key whose top bits are its position in the order, so that the smaller of the two keys is
+// the direction the order tries first: position << 29 | keep << 23 | direction << 20 | (offset + 2^19).
+// 0xFFFFFFFF where none is open. The positions of directions 0..2 in an order depend on the order div 6
+// only, those of 3..5 take 120 values too; rowOf[order] = (low row) << 16 | (high row), rows of 8.
+struct HexCarveTables : CarveStart {
+  std::array<std::uint32_t, 120 * 8> low{};
+  std::array<std::uint32_t, 120 * 8> high{};
+  std::array<std::int32_t, 720> rowOf{};
 };
 
 }  // namespace detail
 
 struct MazeScratch {
-  std::vector<Byte*> roomStack;          // the room each stack entry was taken from
-  std::vector<Byte*> firstChain;         // rooms from the first room to the special room entered first
-  std::vector<Byte*> secondChain;        // rooms from the common ancestor to the one entered second
+  std::vector<Byte> open;                // the rooms' open sets during a carving, laid out as the grid
+  std::vector<std::int32_t> roomStack;   // the room at each depth of the carver's stack
+  std::vector<std::int32_t> firstChain;  // rooms from the first room to the special room entered first
+  std::vector<std::int32_t> secondChain; // rooms from the common ancestor to the one entered second
   std::vector<Byte> orders;              // the order numbers of the rooms in the order they are entered
   std::vector<std::uint16_t> hexOrders;  // the same for hexagonal rooms
-  std::vector<Byte*> pathRooms;          // the solution's rooms, start room first
 
-  detail::InitialCells squareStart;
-  detail::InitialCells hexStart;
-
-  // Two-step offsets [order][position] for the grid stride they were made for.
-  std::vector<int> squareOrderOffsets;
-  int squareOffsetsStride = -1;
-  std::vector<int> hexOrderOffsets;
-  int hexOffsetsStride = -1;
-  // The base direction of a step from one room to the next, by half the step's offset (centred on 0),
-  // for the same strides.
-  std::vector<Byte> squareDirByHalfStep;
-  std::vector<Byte> hexDirByHalfStep;
-  // The lane weights of the square touch count by rows, for the grid width they were made for.
-  detail::SquareTouchWeights squareTouchWeights;
+  detail::SquareCarveTables square;
+  detail::HexCarveTables hex;
 
   // What the last carving left for the evaluator.
   const Byte* carvedStorage = nullptr;
@@ -58,8 +88,8 @@ struct MazeScratch {
   int commonDepth = 0;
 
   MazeScratch() = default;
-  // The chains point into the grid they were made for, so a copy starts empty: the copied maze's
-  // evaluator then walks its grid the plain way.
+  // The record of the last carving belongs to the grid it was made in, so a copy starts empty: the
+  // copied maze's evaluator then walks its grid the plain way.
   MazeScratch(const MazeScratch&) {}
   MazeScratch& operator=(const MazeScratch& other) {
     if (this != &other) *this = MazeScratch();

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "maze/carving.h"
 #include "maze/maze.h"
 #include "maze/search_pool.h"
 
@@ -81,12 +82,21 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
   };
 
   // Candidate n has the hashed seed's digits counted up n times. measure() runs candidates first..end-1
-  // on one thread and keeps the earliest of the best of them in `mine`.
-  auto measure = [&](Maze& scratch, long long first, long long end, Best& mine) {
-    SeedDigits digits = firstDigits;
-    AdvanceSeedDigits(digits, first);
+  // on one thread and keeps the earliest of the best of them in `mine`; `digits` are those of candidate
+  // `next`, the one after the thread's last chunk (on one thread chunks follow each other).
+  struct Next {
+    SeedDigits digits;
+    long long candidate;
+  };
+  auto measure = [&](Maze& scratch, long long first, long long end, Best& mine, Next& next) {
+    SeedDigits& digits = next.digits;
+    if (next.candidate != first) {
+      digits = firstDigits;
+      AdvanceSeedDigits(digits, first);
+    }
+    next.candidate = end;
     for (long long i = first; i < end; ++i) {
-      const PathMeasures m = MeasureCandidate(style, digits, scratch);
+      const PathMeasures m = detail::MeasureSearchCandidate(style, digits, scratch);
       if (CandidateBeatsBest(m.PathLength, m.PathTouches, mine.length, mine.touches, roomCount)) {
         mine = Best{m.PathTouches, m.PathLength, i};
       }
@@ -101,7 +111,8 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
   if (!counted) {
     // The first candidate alone, on this thread, then the clock: a budget that one candidate overruns
     // gives that one candidate on any number of threads.
-    measure(maze, 0, 1, best);
+    Next next{firstDigits, 0};
+    measure(maze, 0, 1, best, next);
     measured = firstShared = 1;
     more = !timeIsUp();
   }
@@ -118,6 +129,7 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
     const bool isCaller = std::this_thread::get_id() == caller;
     if (!(scratch.Layout == layout)) scratch.LayOut(layout);
     Best mine{firstBestTouches, 0, -1};
+    Next next{firstDigits, 0};
     long long done = 0;
     try {
       while (!stop.load(std::memory_order_relaxed)) {
@@ -127,7 +139,7 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
           if (first >= limit.CandidateCount) break;
           if (end > limit.CandidateCount) end = limit.CandidateCount;
         }
-        measure(scratch, first, end, mine);
+        measure(scratch, first, end, mine, next);
         done += end - first;
         if (isCaller && !counted && timeIsUp()) stop.store(true, std::memory_order_relaxed);
       }

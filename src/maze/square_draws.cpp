@@ -1,7 +1,7 @@
 // The square generator's order draws on every path.
 //
-// The vector path takes thirty-two draws per step. Each draw is the sum of the eight before it mod 29,
-// so each of the next thirty-two is a fixed combination of the eight newest, sum over i of A[j][i] x_i,
+// The vector path takes sixty-four draws per step. Each draw is the sum of the eight before it mod 29,
+// so each of the next sixty-four is a fixed combination of the eight newest, sum over i of A[j][i] x_i,
 // mod 29; the coefficients A are made at compile time from the recurrence and reduced mod 29, so in
 // 16-bit lanes no sum exceeds 8 x 28 x 28. The remainder is taken by a multiply-high with 2260
 // (2^16 / 29 rounded up), exact below 6300. The draws of 24..28 are then squeezed out of each group
@@ -18,6 +18,13 @@
 #define WENDRAL_X86_PATHS 1
 #else
 #define WENDRAL_X86_PATHS 0
+#endif
+// WebAssembly's 128-bit vectors, where the build turned them on (-msimd128).
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#define WENDRAL_WASM_PATHS 1
+#else
+#define WENDRAL_WASM_PATHS 0
 #endif
 
 namespace wendral::detail {
@@ -39,10 +46,10 @@ void DrawPlain(const int (&newest)[8], Byte* orders, int k, int count) {
   }
 }
 
-#if WENDRAL_X86_PATHS
+#if WENDRAL_X86_PATHS || WENDRAL_WASM_PATHS
 
-// Column i of A in four groups of eight: the coefficient of x_i in each of draws 8g..8g + 7.
-constexpr int kGroups = 4;
+// Column i of A in groups of eight: the coefficient of x_i in each of draws 8g..8g + 7.
+constexpr int kGroups = 8;
 struct DrawMatrix {
   alignas(16) std::int16_t column[kGroups][8][8];
 };
@@ -86,6 +93,10 @@ constexpr SqueezeTable MakeSqueezeTable() {
 
 constexpr DrawMatrix kDrawMatrix = MakeDrawMatrix();
 constexpr SqueezeTable kSqueeze = MakeSqueezeTable();
+
+#endif
+
+#if WENDRAL_X86_PATHS
 
 __attribute__((target("ssse3,popcnt"))) void DrawSsse3(const int (&newest)[8], Byte* orders, int k, int count) {
   __m128i x = _mm_setr_epi16(static_cast<short>(newest[0]), static_cast<short>(newest[1]),
@@ -135,6 +146,60 @@ __attribute__((target("ssse3,popcnt"))) void DrawSsse3(const int (&newest)[8], B
 
 #endif
 
+#if WENDRAL_WASM_PATHS
+
+// Lane I of x in every lane.
+template <int I>
+v128_t Broadcast16(v128_t x) {
+  return wasm_i16x8_shuffle(x, x, I, I, I, I, I, I, I, I);
+}
+
+// The vector path in WebAssembly's 128-bit vectors: the same steps as DrawSsse3, with the remainder's
+// multiply-high made of two widening multiplies and the high halves of their lanes.
+void DrawSimd128(const int (&newest)[8], Byte* orders, int k, int count) {
+  v128_t x = wasm_i16x8_make(static_cast<short>(newest[0]), static_cast<short>(newest[1]),
+                             static_cast<short>(newest[2]), static_cast<short>(newest[3]),
+                             static_cast<short>(newest[4]), static_cast<short>(newest[5]),
+                             static_cast<short>(newest[6]), static_cast<short>(newest[7]));
+  const v128_t modulus = wasm_i16x8_splat(kModulus);
+  const v128_t reciprocal = wasm_i16x8_splat(2260);
+  const v128_t orderLimit = wasm_i16x8_splat(kOrders);
+  auto remainder = [&](v128_t sum) {
+    const v128_t low = wasm_u32x4_extmul_low_u16x8(sum, reciprocal);
+    const v128_t high = wasm_u32x4_extmul_high_u16x8(sum, reciprocal);
+    const v128_t quotient = wasm_i16x8_shuffle(low, high, 1, 3, 5, 7, 9, 11, 13, 15);
+    return wasm_i16x8_sub(sum, wasm_i16x8_mul(quotient, modulus));
+  };
+  auto column = [](int g, int i) { return wasm_v128_load(kDrawMatrix.column[g][i]); };
+  while (k < count) {
+    const v128_t xi[8] = {Broadcast16<0>(x), Broadcast16<1>(x), Broadcast16<2>(x), Broadcast16<3>(x),
+                          Broadcast16<4>(x), Broadcast16<5>(x), Broadcast16<6>(x), Broadcast16<7>(x)};
+    v128_t group[kGroups];
+    for (int g = 0; g < kGroups; ++g) {
+      v128_t p[8];
+      for (int i = 0; i < 8; ++i) p[i] = wasm_i16x8_mul(xi[i], column(g, i));
+      const v128_t sum = wasm_i16x8_add(wasm_i16x8_add(wasm_i16x8_add(p[0], p[1]), wasm_i16x8_add(p[2], p[3])),
+                                        wasm_i16x8_add(wasm_i16x8_add(p[4], p[5]), wasm_i16x8_add(p[6], p[7])));
+      group[g] = remainder(sum);
+    }
+    for (int g = 0; g < kGroups; g += 2) {
+      const v128_t draws = wasm_u8x16_narrow_i16x8(group[g], group[g + 1]);
+      const unsigned lowMask = wasm_i16x8_bitmask(wasm_i16x8_lt(group[g], orderLimit));
+      const unsigned highMask = wasm_i16x8_bitmask(wasm_i16x8_lt(group[g + 1], orderLimit));
+      // Positions 8..15 for the second group; the shuffle's 0x80 stays out of range, giving 0.
+      const v128_t lowShuffle = wasm_v128_load(kSqueeze.index[lowMask]);
+      const v128_t highShuffle = wasm_i8x16_add(wasm_v128_load(kSqueeze.index[highMask]), wasm_i8x16_splat(8));
+      wasm_v128_store(orders + k, wasm_i8x16_swizzle(draws, lowShuffle));
+      k += __builtin_popcount(lowMask);
+      wasm_v128_store(orders + k, wasm_i8x16_swizzle(draws, highShuffle));
+      k += __builtin_popcount(highMask);
+    }
+    x = group[kGroups - 1];
+  }
+}
+
+#endif
+
 }  // namespace
 
 bool DrawPathSupported(DrawPath path) {
@@ -147,12 +212,16 @@ bool DrawPathSupported(DrawPath path) {
 #else
       return false;
 #endif
+    case DrawPath::Simd128:
+      return WENDRAL_WASM_PATHS != 0;
   }
   return false;
 }
 
 DrawPath FastestDrawPath() {
-  static const DrawPath fastest = DrawPathSupported(DrawPath::Ssse3) ? DrawPath::Ssse3 : DrawPath::Plain;
+  static const DrawPath fastest = DrawPathSupported(DrawPath::Ssse3)     ? DrawPath::Ssse3
+                                  : DrawPathSupported(DrawPath::Simd128) ? DrawPath::Simd128
+                                                                         : DrawPath::Plain;
   return fastest;
 }
 
@@ -173,6 +242,12 @@ void DrawSquareOrders(DrawPath path, const int (&newest)[8], Byte* orders, int k
 #if WENDRAL_X86_PATHS
   if (path == DrawPath::Ssse3) {
     DrawSsse3(newest, orders, k, count);
+    return;
+  }
+#endif
+#if WENDRAL_WASM_PATHS
+  if (path == DrawPath::Simd128) {
+    DrawSimd128(newest, orders, k, count);
     return;
   }
 #endif

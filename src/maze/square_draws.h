@@ -1,7 +1,7 @@
 // The square generator's order draws, made up front for every room: the draw generator continued
-// from its eight newest draws, keeping the draws below 24. A plain path, and on x86-64 processors
-// that have them, a path in 128-bit vector registers (SSSE3) chosen at run time; every path writes
-// exactly the same orders.
+// from its eight newest draws, keeping the draws below 24. A plain path, and paths in 128-bit vector
+// registers: on x86-64 processors that have SSSE3, chosen at run time, and in a web page built with
+// WebAssembly's vectors; every path writes exactly the same orders.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,9 @@
 
 namespace wendral::detail {
 
-enum class DrawPath { Plain, Ssse3 };
+// Plain C++; SSSE3 on x86-64 processors that have it; WebAssembly's 128-bit vectors in a page built
+// with them (a browser without them could not load that page at all, so there the choice is the build's).
+enum class DrawPath { Plain, Ssse3, Simd128 };
 
 // True if this processor can run the path.
 bool DrawPathSupported(DrawPath path);
@@ -24,7 +26,7 @@ DrawPath ActiveDrawPath();
 void UseDrawPath(DrawPath path);
 
 // Entries that DrawSquareOrders may write past `count`.
-inline constexpr int kSquareOrderSlack = 48;
+inline constexpr int kSquareOrderSlack = 80;
 
 // Continues the generator whose eight newest draws are newest[0..7] (oldest first) and writes its
 // draws below 24 to orders[k], orders[k + 1], ... until orders[count - 1] is written. Draws of 24..28

@@ -10,34 +10,10 @@
 #include "maze/square_draws.h"
 
 namespace wendral {
-namespace {
 
-struct SquareStyle {
-  static constexpr int kDirections = kSquareDirections;
-};
+void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits) { detail::GenerateSquareRooms(maze, candidateDigits, true); }
 
-detail::StepOffsets<4> SquareSteps(int stride) {
-  detail::StepOffsets<4> steps{};
-  for (int j = 0; j < 4; ++j) {
-    steps.one[j] = detail::kSquareBaseStepY[j] * stride + detail::kSquareBaseStepX[j];
-    steps.two[j] = 2 * steps.one[j];
-  }
-  return steps;
-}
-
-// Every cell 0, the margin 1.
-void WriteEmptyCells(Grid& grid) {
-  const int stride = grid.Stride();
-  const int gridLastRow = grid.LastRow();
-  const int gridLastCol = grid.LastCol();
-  Byte* origin = grid.Origin();
-  std::memset(grid.Storage(), kCellPath, grid.StorageSize());
-  for (int r = 0; r <= gridLastRow; ++r) std::memset(origin + r * stride, kCellSolid, gridLastCol + 1);
-}
-
-}  // namespace
-
-void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits) {
+void detail::GenerateSquareRooms(Maze& maze, const SeedDigits& candidateDigits, bool wholeMaze) {
   const MazeLayout& layout = maze.Layout;
   const int gridLastCol = layout.GridLastCol;
   const int gridLastRow = layout.GridLastRow;
@@ -47,12 +23,10 @@ void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits) {
   detail::FitMaze(maze);
   Grid& grid = maze.Grid;
   detail::CarveWorkspace& ws = maze.Scratch;
-  detail::PrepareWorkspace(ws, roomCount);
-
-  detail::ResetCells(ws.squareStart, grid, WriteEmptyCells);
+  detail::StartSquareCarving(ws, grid, roomCount);
   const int stride = grid.Stride();
   Byte* storage = grid.Storage();
-  Byte* origin = grid.Origin();
+  const std::int32_t origin = static_cast<std::int32_t>(grid.Origin() - storage);
 
   // The first six draws choose the room where the carving begins, then one order for every room is
   // drawn up front (the draws do not depend on the carving); draws of 24..28 are discarded.
@@ -72,16 +46,16 @@ void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits) {
   // After eight draws the generator's eight values are those draws.
   detail::DrawSquareOrders(detail::ActiveDrawPath(), first, orders, k, roomCount);
 
-  Byte* start = origin + row * stride + column;
-  *start = kCellOpen;
-  Byte* startRoom = origin + stride + 1;
-  Byte* lastRoom = origin + (gridLastRow - 1) * stride + gridLastCol - 1;
-  const Byte* nextOrder = ws.orders.data();
-  detail::CarveRooms<SquareStyle>(detail::CarveEnds{start, startRoom, lastRoom}, maze.PathStack.data(),
-                                  detail::SquareOrderOffsets(ws, stride), [&nextOrder] { return *nextOrder++; }, ws);
+  // The starting cells hold every room as 2 already, the entrance 1 and the exit 2.
+  const detail::CarveJob job{storage,
+                             maze.PathStack.data(),
+                             roomCount,
+                             origin + row * stride + column,
+                             origin + stride + 1,
+                             origin + (gridLastRow - 1) * stride + gridLastCol - 1,
+                             wholeMaze};
+  detail::CarveSquareRooms(job, ws.orders.data(), ws);
 
-  origin[1] = kCellPath;
-  origin[gridLastRow * stride + gridLastCol - 1] = kCellOpen;
   ws.carvedStorage = storage;
   ws.carvedSize = grid.StorageSize();
   ws.carvedStride = stride;
@@ -99,15 +73,9 @@ PathMeasures EvaluateSquareMaze(Maze& maze) {
                                                   kSquareDirections});
   }
   ws.fresh = false;
-  const int stride = grid.Stride();
-  Byte* exitCell = grid.Origin() + grid.LastRow() * stride + grid.LastCol() - 1;
-  const int length = detail::MarkTreePath(exitCell, maze.PathStack.data(), detail::SquareDirByHalfStep(ws), ws);
-  // Room by room the count costs eight cell tests per path room; row by row, a few vector instructions
-  // per sixteen cells of the whole grid, which costs less once a row holds a whole vector.
-  const int touches = detail::CanCountSquareTouchesByRows(grid)
-                          ? detail::CountSquareTouchesByRows(grid, ws.squareTouchWeights)
-                          : detail::PathTouches(ws, length, SquareSteps(stride));
-  return PathMeasures{static_cast<std::int16_t>(length), static_cast<std::int16_t>(touches)};
+  const std::int32_t exitCell =
+      static_cast<std::int32_t>(grid.Origin() - grid.Storage()) + grid.LastRow() * grid.Stride() + grid.LastCol() - 1;
+  return detail::MarkTreePath(grid.Storage(), exitCell, maze.PathStack.data(), ws.square, ws);
 }
 
 }  // namespace wendral

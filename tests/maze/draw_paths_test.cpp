@@ -36,7 +36,7 @@ void OnEverySupportedPath(unsigned seed, const std::vector<int>& counts, Check c
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> digit(0, 9);
   int pathsRun = 0;
-  for (DrawPath path : {DrawPath::Plain, DrawPath::Ssse3}) {
+  for (DrawPath path : {DrawPath::Plain, DrawPath::Ssse3, DrawPath::Simd128}) {
     if (!detail::DrawPathSupported(path)) continue;
     ++pathsRun;
     for (int round = 0; round < 60; ++round) {
@@ -94,7 +94,7 @@ TEST(DrawPaths, WritingStartsAtTheGivenPosition) {
   const SeedDigits digits = {9, 1, 8, 0, 8, 2, 4, 5};
   int newest[8];
   const std::vector<Byte> expected = OrdersByNextDraw(digits, 40, newest);
-  for (DrawPath path : {DrawPath::Plain, DrawPath::Ssse3}) {
+  for (DrawPath path : {DrawPath::Plain, DrawPath::Ssse3, DrawPath::Simd128}) {
     if (!detail::DrawPathSupported(path)) continue;
     std::vector<Byte> orders(40 + 2 + detail::kSquareOrderSlack, 99);
     orders[0] = 5;
@@ -109,7 +109,7 @@ TEST(DrawPaths, WritingStartsAtTheGivenPosition) {
 TEST(DrawPaths, WholeMazesAreTheSameOnEveryPath) {
   std::mt19937 rng(5);
   std::uniform_int_distribution<int> digit(0, 9);
-  for (DrawPath path : {DrawPath::Plain, DrawPath::Ssse3}) {
+  for (DrawPath path : {DrawPath::Plain, DrawPath::Ssse3, DrawPath::Simd128}) {
     if (!detail::DrawPathSupported(path)) continue;
     detail::UseDrawPath(path);
     ASSERT_EQ(detail::ActiveDrawPath(), path);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "maze/carving.h"
 #include "maze/maze.h"
 #include "reference_maze.h"
 
@@ -218,6 +219,26 @@ TEST(MazeProperties, FastCodeMatchesTheReferenceAndMazesArePerfect) {
       ExpectSimplePath(l, evaluated, stack, length);
       if (!square) ExpectPatternKept(l, evaluated);
       EXPECT_GE(length, square ? size.columns + size.rows - 1 : 2);
+    }
+  }
+}
+
+TEST(MazeProperties, SearchCandidatesCarvedUntilTheirPathIsKnownMeasureAsWholeMazes) {
+  // The search stops carving a candidate once the start room and the last room are both entered; its
+  // measures must be those of the whole maze, whichever room comes first and wherever carving began.
+  std::mt19937 rng(1913);
+  for (const Size& size : kSizes) {
+    SCOPED_TRACE(::testing::Message() << (size.style == RoomStyle::Square ? "square " : "hex ") << size.columns << "x"
+                                      << size.rows);
+    Maze whole;
+    Maze search;  // reused, as the search does, with whole mazes between to leave other grids behind
+    whole.LayOut(LayoutFor(size.style, static_cast<std::int16_t>(size.columns), static_cast<std::int16_t>(size.rows)));
+    search.LayOut(whole.Layout);
+    for (int n = 0; n < size.candidates; ++n) {
+      const SeedDigits digits = RandomDigits(rng);
+      const PathMeasures expected = MeasureCandidate(size.style, digits, whole);
+      ASSERT_EQ(detail::MeasureSearchCandidate(size.style, digits, search), expected) << "candidate " << n;
+      if (n % 7 == 0) MeasureCandidate(size.style, RandomDigits(rng), search);
     }
   }
 }
