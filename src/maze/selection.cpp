@@ -130,6 +130,7 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
         measure(scratch, first, end, mine);
         done += end - first;
         if (isCaller && !counted && timeIsUp()) stop.store(true, std::memory_order_relaxed);
+        if (isCaller && limit.Yield) limit.Yield();
       }
     } catch (...) {
       stop.store(true, std::memory_order_relaxed);  // the others must not wait for a clock nobody reads
