@@ -247,7 +247,9 @@ TEST(Selection, YieldRunsOnlyOnTheCallingThreadAndLeavesTheChoiceAlone) {
     EXPECT_EQ(result.BestDigits, expected.BestDigits);
     EXPECT_EQ(result.Candidates, 500);
     EXPECT_FALSE(elsewhere);
-    if (threads == 1) EXPECT_EQ(calls, 500);
+    if (threads == 1) {
+      EXPECT_EQ(calls, 500);
+    }
   }
 }
 
