@@ -24,6 +24,8 @@ class OffscreenWindow final : public WindowBase {
   std::int16_t ScrollValue() const override { return scrollValue_; }
   void SetScrollValue(std::int16_t value) override;
   void SetTimerArmed(bool /*armed*/) override {}
+  void SetTimer2Armed(bool /*armed*/) override {}
+  bool TouchFirst() const override { return false; }
   void SetMenuEnabled(Menu /*menu*/, int /*index*/, bool /*enabled*/) override {}
   bool MenuChecked(Menu /*menu*/, int /*index*/) const override { return false; }
   void SetMenuChecked(Menu /*menu*/, int /*index*/, bool /*checked*/) override {}

@@ -1,5 +1,6 @@
 // The window toolkit as the game sees it: one main window with a status line (Text1), a tilt bar
-// (VScroll1), a one-shot timer (Timer1), three menus of indexed items, and the events it raises.
+// (VScroll1), two one-shot timers (Timer1, Timer2), three menus of indexed items, and the events it
+// raises.
 // Sizes are read and set in the current measuring unit: 1/1440 inch ("twips") or pixels.
 #pragma once
 
@@ -30,6 +31,12 @@ class FormEvents {
   virtual void mnuActionItem_Click(std::int16_t index) = 0;
   virtual void mnuStyleItem_Click(std::int16_t index) = 0;
   virtual void mnuHelpItem_Click(std::int16_t index) = 0;
+  // A click or tap at a point of the client area, in pixels (CSS pixels on the page): walk there.
+  virtual void Form_MouseDown(float /*x*/, float /*y*/) {}
+  // A swipe over the picture, its direction in pixels of the client area (x right, y down): one step.
+  virtual void Form_Swipe(float /*dx*/, float /*dy*/) {}
+  // Timer2, the pace of a walk to a clicked room: one step per event.
+  virtual void Timer2_Timer() {}
 };
 
 // What the game asks of its window.
@@ -69,6 +76,11 @@ class Window {
 
   // Timer1: one Timer1_Timer event 55 ms after arming, unless disarmed first.
   virtual void SetTimerArmed(bool armed) = 0;
+  // Timer2: one Timer2_Timer event WindowDesign::kWalkStepMs (40) after arming, unless disarmed first.
+  virtual void SetTimer2Armed(bool armed) = 0;
+  // True on a touch-first device (a coarse primary pointer without hover): the instructions say how
+  // to walk by touch.
+  virtual bool TouchFirst() const = 0;
 
   virtual void SetMenuEnabled(Menu menu, int index, bool enabled) = 0;
   virtual bool MenuChecked(Menu menu, int index) const = 0;
@@ -96,6 +108,7 @@ struct WindowDesign {
   static constexpr int kScrollMin = 30, kScrollMax = 60, kScrollInitial = 45;
   static constexpr int kScrollPageStep = 5, kScrollArrowStep = 1;
   static constexpr int kTimerIntervalMs = 55;
+  static constexpr int kWalkStepMs = 40;  // Timer2: one step of a walk to a clicked room
 };
 
 // A length of `pixels` pixels in device pixels, to the nearest whole one: the size of the picture of a

@@ -45,6 +45,27 @@ int FakeWindow::RunTimer(int limit) {
   return fired;
 }
 
+bool FakeWindow::FireTimer2() {
+  if (!timer2Armed_ || !Live()) return false;
+  timer2Armed_ = false;  // one shot
+  events_->Timer2_Timer();
+  return true;
+}
+
+int FakeWindow::RunTimer2(int limit) {
+  int fired = 0;
+  while (fired < limit && FireTimer2()) ++fired;
+  return fired;
+}
+
+void FakeWindow::MouseDown(float x, float y) {
+  if (Live()) events_->Form_MouseDown(x, y);
+}
+
+void FakeWindow::Swipe(float dx, float dy) {
+  if (Live()) events_->Form_Swipe(dx, dy);
+}
+
 void FakeWindow::SetScroll(std::int16_t value) {
   if (value < WindowDesign::kScrollMin) value = WindowDesign::kScrollMin;
   if (value > WindowDesign::kScrollMax) value = WindowDesign::kScrollMax;
@@ -114,6 +135,14 @@ void FakeWindow::SetTimerArmed(bool armed) {
   timerArmed_ = armed;
 }
 
+void FakeWindow::SetTimer2Armed(bool armed) {
+  if (armed && closed) {
+    ++timerArmedAfterClose;
+    return;
+  }
+  timer2Armed_ = armed;
+}
+
 void FakeWindow::SetMenuEnabled(Menu menu, int index, bool enabled) {
   if (index >= 0 && index < 5) enabled_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)] = enabled;
 }
@@ -149,6 +178,7 @@ void FakeWindow::EndProgram() {
   ended = true;
   closed = true;
   timerArmed_ = false;
+  timer2Armed_ = false;
 }
 
 }  // namespace wendral

@@ -31,6 +31,15 @@ class FakeWindow : public WindowBase {
   bool FireTimer();
   // Fires the timer until the cycle stops re-arming it or `limit` events have fired; returns the count.
   int RunTimer(int limit = 100000);
+  // Fires Timer2 (the pace of a walk) if it is armed; false if it was not.
+  bool FireTimer2();
+  // Fires Timer2 until it is no longer re-armed or `limit` events have fired; returns the count.
+  int RunTimer2(int limit = 100000);
+  // A click or tap at a point of the client area, in pixels.
+  void MouseDown(float x, float y);
+  // A swipe over the picture, its direction in pixels (x right, y down).
+  void Swipe(float dx, float dy);
+  void SetTouchFirst(bool touchFirst) { touchFirst_ = touchFirst; }
   void SetScroll(std::int16_t value);   // the value changes: VScroll1_Change
   void DragScroll(std::int16_t value);  // the thumb moves: VScroll1_Scroll
   // Returns the key code as the handler left it (0 = consumed).
@@ -52,6 +61,8 @@ class FakeWindow : public WindowBase {
   std::int16_t ScrollValue() const override { return scrollValue_; }
   void SetScrollValue(std::int16_t value) override;
   void SetTimerArmed(bool armed) override;
+  void SetTimer2Armed(bool armed) override;
+  bool TouchFirst() const override { return touchFirst_; }
   void SetMenuEnabled(Menu menu, int index, bool enabled) override;
   bool MenuChecked(Menu menu, int index) const override;
   void SetMenuChecked(Menu menu, int index, bool checked) override;
@@ -65,6 +76,7 @@ class FakeWindow : public WindowBase {
   RecordingSurface surface;
   DeviceContext& dc() { return dc_; }
   bool TimerArmed() const { return timerArmed_; }
+  bool Timer2Armed() const { return timer2Armed_; }
   bool MenuEnabled(Menu menu, int index) const;
   const std::string& StatusText() const { return status_; }
   std::vector<std::string> statusHistory;
@@ -86,6 +98,8 @@ class FakeWindow : public WindowBase {
   DeviceContext dc_;
   bool minimized_ = false;
   bool timerArmed_ = false;
+  bool timer2Armed_ = false;
+  bool touchFirst_ = false;
   std::int16_t scrollValue_ = WindowDesign::kScrollInitial;           // where the thumb is
   std::int16_t committedScrollValue_ = WindowDesign::kScrollInitial;  // the value after the last change
   std::string status_;

@@ -97,6 +97,12 @@ QtWindow::QtWindow() {
     if (Live()) events_->Timer1_Timer();
   });
 
+  timer2_.setSingleShot(true);
+  timer2_.setInterval(WindowDesign::kWalkStepMs);
+  connect(&timer2_, &QTimer::timeout, this, [this] {
+    if (Live()) events_->Timer2_Timer();
+  });
+
   BuildMenus();
   ControlsMoved();
 
@@ -201,6 +207,14 @@ void QtWindow::SetTimerArmed(bool armed) {
   }
 }
 
+void QtWindow::SetTimer2Armed(bool armed) {
+  if (armed && Live()) {
+    timer2_.start();
+  } else {
+    timer2_.stop();
+  }
+}
+
 void QtWindow::SetMenuEnabled(Menu menu, int index, bool enabled) {
   if (QAction* a = MenuAction(menu, index)) a->setEnabled(enabled);
 }
@@ -235,6 +249,7 @@ void QtWindow::Beep() { QApplication::beep(); }
 void QtWindow::EndProgram() {
   ended_ = true;
   timer_.stop();
+  timer2_.stop();
   surface_.End();
   hide();
   QCoreApplication::quit();
@@ -293,6 +308,7 @@ void QtWindow::closeEvent(QCloseEvent* event) {
   if (Live()) events_->Form_Unload();
   ended_ = true;
   timer_.stop();
+  timer2_.stop();
   event->accept();
 }
 

@@ -33,6 +33,7 @@ class QtWindow : public QMainWindow, public WindowBase {
   // The status line's text (for tests).
   QString StatusTextForTest() const;
   bool TimerArmedForTest() const { return timer_.isActive(); }
+  bool Timer2ArmedForTest() const { return timer2_.isActive(); }
   QAction* MenuAction(Menu menu, int index) const;
 
   // Window
@@ -48,6 +49,9 @@ class QtWindow : public QMainWindow, public WindowBase {
   std::int16_t ScrollValue() const override;
   void SetScrollValue(std::int16_t value) override;
   void SetTimerArmed(bool armed) override;
+  void SetTimer2Armed(bool armed) override;
+  // The desktop window is mouse-first: the key instructions stand.
+  bool TouchFirst() const override { return false; }
   void SetMenuEnabled(Menu menu, int index, bool enabled) override;
   bool MenuChecked(Menu menu, int index) const override;
   void SetMenuChecked(Menu menu, int index, bool checked) override;
@@ -87,6 +91,7 @@ class QtWindow : public QMainWindow, public WindowBase {
   QLineEdit* text1_ = nullptr;
   QScrollBar* vscroll1_ = nullptr;
   QTimer timer_;
+  QTimer timer2_;  // the pace of a walk to a clicked room
   std::array<std::array<QAction*, 5>, 3> actions_{};
   std::array<std::array<bool, 5>, 3> checked_{};
   QImage image_;

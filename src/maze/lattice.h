@@ -1,0 +1,78 @@
+// The lattice of a room style: where its rooms lie in the grid and on the floor, its start and last
+// rooms, entrance and exit, the neighbours of a room in base-direction order, and the rooms of the
+// one path between two rooms of a maze (the maze is a tree).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "maze/grid.h"
+
+namespace wendral {
+
+// A cell of the maze grid: a room, a wall between two rooms, the entrance or the exit.
+struct GridCell {
+  int Row = 0;
+  int Col = 0;
+  friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+// A point of the floor in maze units: x across, y from the far edge towards the near edge.
+struct FloorSpot {
+  double x = 0;
+  double y = 0;
+};
+
+// One neighbour of a room: the wall cell between them and the neighbour's room cell. Either may lie
+// outside the grid (a room at the edge).
+struct Neighbour {
+  GridCell Wall;
+  GridCell Room;
+};
+
+class Lattice {
+ public:
+  // The lattice of a layout of a style (grid bounds from MazeLayout).
+  Lattice(RoomStyle style, const MazeLayout& layout);
+
+  RoomStyle Style() const { return style_; }
+  const MazeLayout& Layout() const { return layout_; }
+  // Base directions: 4 square (0 left, 1 down, 2 right, 3 up), 6 hexagonal (0 up-left, 1 down-left,
+  // 2 up, 3 down, 4 up-right, 5 down-right).
+  int Directions() const { return style_ == RoomStyle::Hex ? 6 : 4; }
+
+  GridCell StartRoom() const;  // just inside the entrance
+  GridCell LastRoom() const;   // just inside the exit
+  GridCell Entrance() const;   // in row 0
+  GridCell Exit() const;       // in the last row
+
+  // True for the cell of a room of this layout.
+  bool IsRoom(GridCell cell) const;
+  // The centre of a room's cell in maze units, also for a cell just beyond the grid's rooms (a
+  // neighbour outside the maze). Square: x = 0.625 + (column - 1) / 2, y = 0.625 + (row - 1) / 2.
+  // Hexagonal: x = 1 + 1.5 x (column - 3) / 4, y = Sqrt3 x row / 4, the rows' values summed in steps
+  // of Sqrt3 / 2 from the top as the trail drawing sums them.
+  FloorSpot Centre(GridCell room) const;
+  // The neighbour of a room in a base direction.
+  Neighbour NeighbourOf(GridCell room, int direction) const;
+  // The room whose floor holds a point (each room's share of the floor: the half-walls around it,
+  // and the outer walls at the edges), or none for a point off the maze's floor.
+  std::optional<GridCell> RoomAt(FloorSpot spot) const;
+
+ private:
+  RoomStyle style_;
+  MazeLayout layout_;
+  std::vector<double> rowY_;  // hexagonal rooms: y of the even rows 0, 2, 4, ... by index row / 2
+};
+
+// The rooms of the one path from room `from` to room `to` through the open cells (nonzero) of
+// `grid`, both ends included; empty when either is no room of the lattice or no path joins them.
+std::vector<GridCell> PathBetween(const Lattice& lattice, const Grid& grid, GridCell from, GridCell to);
+
+// The rooms of the solution that `grid` marks (cells of code 1), from the start room to the room
+// before the exit; at each room the first marked direction that does not lead back. Stops where the
+// marks stop (a grid without a whole path), never reading outside the grid.
+std::vector<GridCell> SolutionRooms(const Lattice& lattice, const Grid& grid);
+
+}  // namespace wendral
