@@ -13,6 +13,9 @@
 EM_ASYNC_JS(void, web_wait_event, (), { await new Promise(function(wake) { Module.wendral.whenEvent(wake); }); });
 EM_JS(int, web_next_event, (int* args), { return Module.wendral.nextEvent(args >> 2, HEAP32); });
 EM_JS(void, web_set_timer, (int armed, int ms), { Module.wendral.setTimer(armed, ms); });
+EM_JS(void, web_set_timer2, (int armed, int ms), { Module.wendral.setTimer2(armed, ms); });
+EM_JS(int, web_touch_first, (), { return Module.wendral.touchFirst() ? 1 : 0; });
+EM_JS(int, web_coarse_pointer, (), { return Module.wendral.coarsePointer() ? 1 : 0; });
 EM_JS(void, web_page_size, (int* size), {
   var s = Module.wendral.clientSize();
   HEAP32[size >> 2] = s[0];
@@ -56,7 +59,15 @@ namespace wendral {
 namespace {
 
 // Events the page queues, by their type number.
-enum EventType { kNone = 0, kTimer = 1, kResize = 2, kKey = 3, kMenu = 4, kScroll = 5, kChange = 6, kDialogClosed = 7 };
+enum EventType {
+  kNone = 0, kTimer = 1, kResize = 2, kKey = 3, kMenu = 4, kScroll = 5, kChange = 6, kDialogClosed = 7,
+  kMouseDown = 8, kSwipe = 9, kTimer2 = 10
+};
+
+// The page hands points and swipes over in 1/64 CSS pixel (whole numbers).
+constexpr float kPointUnits = 64.0f;
+// On a coarse pointer the tilt bar is a finger's width: 44 CSS pixels, in twips.
+constexpr float kTouchScrollWidthTwips = 44 * WindowDesign::kTwipsPerPixel;
 
 int Px(float twips) { return static_cast<int>(std::lround(twips / WindowDesign::kTwipsPerPixel)); }
 
@@ -69,6 +80,7 @@ WebWindow::WebWindow() {
   dc_.numColors = -1;
   for (auto& menu : enabled_) menu.fill(true);
   enabled_[static_cast<std::size_t>(Menu::Action)][3] = false;  // the separator
+  if (web_coarse_pointer() != 0) SetScrollWidthTwips(kTouchScrollWidthTwips);
 }
 
 std::string WebWindow::AddressFragment() {
@@ -140,6 +152,15 @@ void WebWindow::Dispatch(const Event& event) {
       break;
     case kDialogClosed:
       dialogClosed_ = true;
+      break;
+    case kMouseDown:
+      if (Live()) events_->Form_MouseDown(static_cast<float>(a[0]) / kPointUnits, static_cast<float>(a[1]) / kPointUnits);
+      break;
+    case kSwipe:
+      if (Live()) events_->Form_Swipe(static_cast<float>(a[0]) / kPointUnits, static_cast<float>(a[1]) / kPointUnits);
+      break;
+    case kTimer2:
+      if (Live()) events_->Timer2_Timer();
       break;
     default:
       if (testRequest_ && Live()) testRequest_(event.Type, event.Args);
@@ -224,6 +245,12 @@ void WebWindow::SetScrollValue(std::int16_t value) {
 
 void WebWindow::SetTimerArmed(bool armed) { web_set_timer(armed && Live() ? 1 : 0, WindowDesign::kTimerIntervalMs); }
 
+void WebWindow::SetTimer2Armed(bool armed) {
+  web_set_timer2(armed && Live() ? 1 : 0, WindowDesign::kWalkStepMs);
+}
+
+bool WebWindow::TouchFirst() const { return web_touch_first() != 0; }
+
 void WebWindow::ShowMenuItem(Menu menu, int index) {
   const auto m = static_cast<std::size_t>(menu);
   const auto i = static_cast<std::size_t>(index);
@@ -269,6 +296,7 @@ void WebWindow::Beep() { web_beep(); }
 void WebWindow::EndProgram() {
   ended_ = true;
   web_set_timer(0, 0);
+  web_set_timer2(0, 0);
   web_end_program();
 }
 

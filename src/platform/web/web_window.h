@@ -25,8 +25,7 @@ class WebWindow : public WindowBase {
   void Show();
   // Waits for the page's events and hands them to the game until the program ends.
   void Run();
-  // Called after every event handed to the game, outside any handler.
-  // Handles the page's requests that are no window event (numbered from 8 on; for the page's tests).
+  // Handles the page's requests that are no window event (numbered from 16 on; for the page's tests).
   void SetTestRequest(std::function<void(int, const std::array<int, 3>&)> request) { testRequest_ = std::move(request); }
   // Sets the tilt bar's value without raising an event (before the first picture).
   void SetScrollValue(std::int16_t value) override;
@@ -46,6 +45,9 @@ class WebWindow : public WindowBase {
   void SetStatusText(const std::string& text) override;
   std::int16_t ScrollValue() const override;
   void SetTimerArmed(bool armed) override;
+  void SetTimer2Armed(bool armed) override;
+  // A coarse primary pointer without hover, as the browser reports it now.
+  bool TouchFirst() const override;
   void SetMenuEnabled(Menu menu, int index, bool enabled) override;
   bool MenuChecked(Menu menu, int index) const override;
   void SetMenuChecked(Menu menu, int index, bool checked) override;
