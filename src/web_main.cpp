@@ -15,47 +15,27 @@ EM_JS(void, web_report_search, (int hex, int columns, int rows, double candidate
   Module.wendral.searchMeasured(hex, columns, rows, candidates, seconds);
 });
 EM_JS(void, web_report_point, (double x, double y), { Module.wendral.pointMeasured(x, y); });
-// A moment for the browser between two slices of work: a message to the page itself, which (unlike a
-// timer) the browser does not hold back for a few milliseconds.
-EM_ASYNC_JS(void, web_yield, (), {
-  await new Promise(function(go) {
-    var channel = new MessageChannel();
-    channel.port1.onmessage = function() { go(); };
-    channel.port2.postMessage(0);
-  });
-});
 // clang-format on
 
 namespace wendral {
 namespace {
 
 constexpr double kTimeBudget = 0.25;  // seconds of maze choice, as the desktop game searches
-// The longest slice of the search between two moments for the browser, in milliseconds: a phone's
-// processor (a quarter as fast) still keeps every task under 50 ms.
-constexpr double kSearchSliceMs = 10;
 
-// A search in slices: its clock counts only the time spent searching, so that the page examines as many
-// candidates in its budget as it would in one piece.
+// A search in slices (WebWindow::YieldIfLong): its clock counts only the time spent searching, so that
+// the page examines as many candidates in its budget as it would in one piece.
 class SearchPacer {
  public:
-  SearchPacer() : sliceStart_(emscripten_get_now()) {}
   SearchLimit Limit() {
     SearchLimit limit;
     limit.TimeBudget = kTimeBudget;
     limit.Clock = [this] { return ReadClock() - static_cast<float>(awaySeconds_); };
-    limit.Yield = [this] {
-      const double now = emscripten_get_now();
-      if (now - sliceStart_ < kSearchSliceMs) return;
-      web_yield();
-      sliceStart_ = emscripten_get_now();
-      awaySeconds_ += (sliceStart_ - now) / 1000;
-    };
+    limit.Yield = [this] { awaySeconds_ += WebWindow::YieldIfLong() / 1000; };
     return limit;
   }
 
  private:
-  double sliceStart_;         // ms on the page's clock
-  double awaySeconds_ = 0;    // time given to the browser so far
+  double awaySeconds_ = 0;  // time given to the browser so far
 };
 
 SeedDigits ChooseMazeInSlices(const std::string& seedText, Maze& maze, RoomStyle style) {

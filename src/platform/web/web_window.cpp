@@ -53,6 +53,15 @@ EM_JS(char*, web_fragment, (), {
   return p;
 });
 EM_JS(void, web_log_line, (const char* line), { console.warn(UTF8ToString(line)); });
+// A moment for the browser between two slices of work: a message to the page itself, which (unlike a
+// timer) the browser does not hold back for a few milliseconds.
+EM_ASYNC_JS(void, web_yield, (), {
+  await new Promise(function(go) {
+    var channel = new MessageChannel();
+    channel.port1.onmessage = function() { go(); };
+    channel.port2.postMessage(0);
+  });
+});
 // clang-format on
 
 namespace wendral {
@@ -71,10 +80,41 @@ constexpr float kTouchScrollWidthTwips = 44 * WindowDesign::kTwipsPerPixel;
 
 int Px(float twips) { return static_cast<int>(std::lround(twips / WindowDesign::kTwipsPerPixel)); }
 
+// The most pixels the canvas is given in one piece.
+constexpr int kPresentBandPixels = 1 << 17;
+
+// When the current task of the browser began (ms on the page's clock): the last return from it.
+double taskStart = 0;
+
 }  // namespace
 
+double WebWindow::YieldIfLong() {
+  const double now = emscripten_get_now();
+  if (now - taskStart < kSliceMs) return 0;
+  web_yield();
+  taskStart = emscripten_get_now();
+  return taskStart - now;
+}
+
+void WebWindow::WaitForEvent() {
+  web_wait_event();
+  taskStart = emscripten_get_now();
+}
+
+void WebWindow::PacedSurface::FillPolygon(const std::vector<WindowPoint>& points, COLORREF rgb) {
+  target_.FillPolygon(points, rgb);
+  YieldIfLong();
+}
+
+void WebWindow::PacedSurface::DrawLine(WindowPoint from, WindowPoint to, int width, COLORREF rgb) {
+  target_.DrawLine(from, to, width, rgb);
+  YieldIfLong();
+}
+
+void WebWindow::PacedSurface::Clear(COLORREF rgb) { target_.Clear(rgb); }
+
 WebWindow::WebWindow() {
-  dc_.surface = &surface_;
+  dc_.surface = &paced_;
   dc_.planes = 1;
   dc_.bitsPerPixel = 32;
   dc_.numColors = -1;
@@ -100,6 +140,7 @@ void WebWindow::Attach(FormEvents* events) {
 
 void WebWindow::Show() {
   FollowPageSize();
+  YieldIfLong();  // the first layout of the page and a canvas of the window's size take their time
   ControlsMoved();
   shown_ = true;
   if (Live()) events_->Form_Resize();
@@ -109,7 +150,7 @@ void WebWindow::Show() {
 void WebWindow::Run() {
   while (!ended_) {
     Present();
-    web_wait_event();
+    WaitForEvent();
     DispatchPending();
   }
 }
@@ -226,7 +267,12 @@ WebWindow::PageChange WebWindow::FollowPageSize() {
 void WebWindow::Present() {
   const PixelSurface::Rect r = surface_.TakeChanged();
   if (r.Empty()) return;
-  web_present(surface_.Bytes(), surface_.Width(), surface_.Height(), r.Left, r.Top, r.Right, r.Bottom);
+  // In bands of rows: a whole screen's picture takes the browser long to copy in one piece.
+  const int rows = std::max(1, kPresentBandPixels / (r.Right - r.Left));
+  for (int top = r.Top; top < r.Bottom; top += rows) {
+    web_present(surface_.Bytes(), surface_.Width(), surface_.Height(), r.Left, top, r.Right, std::min(top + rows, r.Bottom));
+    YieldIfLong();
+  }
 }
 
 void WebWindow::Cls() { surface_.Clear(RGB(255, 255, 255)); }
@@ -276,6 +322,7 @@ void WebWindow::SetMenuChecked(Menu menu, int index, bool checked) {
 void WebWindow::DoEvents() {
   Present();
   emscripten_sleep(0);
+  taskStart = emscripten_get_now();
   DispatchPending();
 }
 
@@ -285,7 +332,7 @@ void WebWindow::MessageBox(const std::string& title, const std::string& text) {
   // Modal: the page takes no other input while the box is open; the timer and resizes go on.
   while (!dialogClosed_ && !ended_) {
     Present();
-    web_wait_event();
+    WaitForEvent();
     DispatchPending();
   }
   dialogClosed_ = false;
