@@ -1,9 +1,10 @@
-// Wendral: a maze drawn in perspective, walked with the keyboard. Starts the one window.
+// Wendral: a maze drawn in perspective, walked with the keyboard or the mouse. Starts the one window.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <sys/stat.h>
 
@@ -28,6 +29,17 @@ bool DisplayAvailable() {
   return stat(socket.c_str(), &st) == 0;
 }
 
+// The maze named by the arguments: the options, or one argument that is a maze's link (a page's
+// address with its fragment, the fragment with or without its '#', as "Copy maze link" gives it).
+wendral::NamedMazeReading ReadStartMaze(int argc, char** argv) {
+  if (argc == 2 && std::strncmp(argv[1], "--", 2) != 0) {
+    const std::string_view link(argv[1]);
+    const std::size_t hash = link.find('#');
+    return wendral::ReadMazeFragment(hash == std::string_view::npos ? link : link.substr(hash + 1));
+  }
+  return wendral::ReadMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,12 +55,15 @@ int main(int argc, char** argv) {
   }
   if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs("usage: wendral [--style square|hex --rooms CxR --digits DDDDDDDD --tilt 30..60]\n"
-               "Without options the game starts with a new maze; with them, with exactly that maze.\n",
+               "       wendral LINK\n"
+               "Without options the game starts with a new maze; with them, with exactly that maze.\n"
+               "LINK is a maze's link or its name as \"Copy maze link\" (Ctrl+L) gives it:\n"
+               "style=square&rooms=40x22&digits=38371842&tilt=45.\n",
                stdout);
     return 0;
   }
   // A named maze to start with; options that name none are reported and the game starts as usual.
-  const wendral::NamedMazeReading start = wendral::ReadMazeOptions(std::vector<std::string>(argv + 1, argv + argc));
+  const wendral::NamedMazeReading start = ReadStartMaze(argc, argv);
   if (!start.Why.empty()) std::fprintf(stderr, "wendral: the maze options are ignored: %s\n", start.Why.c_str());
   if (!DisplayAvailable()) {
     std::fprintf(stderr,

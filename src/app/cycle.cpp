@@ -134,7 +134,7 @@ void frmWendral::FinishCycle() {
   } else if (exitReached_) {
     window_.SetStatusText(text::kCongratulations);
   } else {
-    window_.SetStatusText(driver.Instruction());
+    window_.SetStatusText(window_.TouchFirst() ? text::kTouchInstruction : driver.Instruction());
   }
   window_.SetMenuEnabled(Menu::Action, item::Solve, true);
   window_.SetMenuEnabled(Menu::Action, item::Clear, true);

@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/maze_name.h"
+#include "maze/lattice.h"
 #include "maze/maze.h"
 #include "platform/window.h"
 #include "play/walk.h"
@@ -33,6 +35,8 @@ namespace text {
 inline constexpr const char* kCongratulations = "Congratulations!";
 inline constexpr const char* kTooSmall = "This window is too small!";
 inline constexpr const char* kTitle = "Wendral";
+// The instruction of both room styles on a touch-first device.
+inline constexpr const char* kTouchInstruction = "Swipe or tap a room to walk.";
 }  // namespace text
 
 class frmWendral : public FormEvents {
@@ -52,6 +56,12 @@ class frmWendral : public FormEvents {
   void mnuActionItem_Click(std::int16_t index) override;
   void mnuStyleItem_Click(std::int16_t index) override;
   void mnuHelpItem_Click(std::int16_t index) override;
+  // A click or tap on a room walks there along the maze's one path, a step per Timer2 event; a click,
+  // tap, swipe or key during such a walk only stops it. A swipe takes one step towards the neighbour
+  // whose direction on screen lies nearest the swipe's. Both act only when keys would.
+  void Form_MouseDown(float x, float y) override;
+  void Form_Swipe(float dx, float dy) override;
+  void Timer2_Timer() override;
 
   // ---- ways in for the game's start, tools and tests ----
   // Makes the first maze exactly the named one (its room counts fitted to the window, built from its
@@ -87,6 +97,8 @@ class frmWendral : public FormEvents {
   const ViewGeometry& View() const { return view_; }
   const Shades& GetShades() const { return shades_; }
   const Walk& GetWalk() const { return walk_; }
+  // True while a walk to a clicked room goes on.
+  bool WalkingToRoom() const { return !route_.empty(); }
   // The pixel of a maze point under the current view.
   WindowPoint ProjectPoint(const MazePoint& point) const { return MakePainter().Project(point); }
 
@@ -117,6 +129,15 @@ class frmWendral : public FormEvents {
   void ReadTilt();
   void ShowStyleChecks();
   void ReleaseGameObjects();
+  // Keys, clicks and swipes walk only on a finished picture of a playable maze, before Solve and the exit.
+  bool CanWalk() const;
+  Lattice MazeLattice() const { return Lattice(MazeStyle(), maze_.Layout); }
+  // One step in a base direction from the player's room, drawn as a key draws it (a blocked step beeps).
+  StepOutcome WalkOneStep(int direction);
+  // The next step of a walk to a clicked room; Timer2 is armed again while rooms are left.
+  void StepTowardsRoom();
+  // Ends a walk to a clicked room; the step under way is done.
+  void StopWalkToRoom();
 
   Window& window_;
 
@@ -141,6 +162,9 @@ class frmWendral : public FormEvents {
   std::unique_ptr<RoomStyleDriver> squareDriver_;
   std::unique_ptr<RoomStyleDriver> hexDriver_;
   RoomStyleDriver* mazeDriver_ = nullptr;  // the driver of the maze laid out, if any
+
+  // A walk to a clicked room: the rooms still ahead, the next first (the last may be the exit).
+  std::vector<GridCell> route_;
 
   MazeChooserFn mazeChooser_;
   std::optional<NamedMaze> startMaze_;

@@ -45,6 +45,7 @@ void frmWendral::Form_Load() {
 }
 
 void frmWendral::Form_Paint() {
+  StopWalkToRoom();
   window_.SetMenuEnabled(Menu::Action, item::Solve, false);
   window_.SetMenuEnabled(Menu::Action, item::Clear, false);
   viewDirty_ = true;
@@ -57,6 +58,7 @@ void frmWendral::Form_Paint() {
 
 void frmWendral::Form_Resize() {
   if (runState_ == CycleStage::Closing) return;  // nothing more to lay out once the window is closing
+  StopWalkToRoom();
   if (window_.IsMinimized()) {
     wasMinimized_ = true;
     window_.Cls();
@@ -97,6 +99,7 @@ void frmWendral::ReadTilt() {
 }
 
 void frmWendral::VScroll1_Change() {
+  StopWalkToRoom();
   ReadTilt();
   viewDirty_ = true;
   runState_ = CycleStage::StartOver;
@@ -111,7 +114,13 @@ void frmWendral::VScroll1_Scroll() {
 }
 
 void frmWendral::Form_KeyDown(std::int16_t& keyCode, std::int16_t /*shift*/) {
-  if (runState_ != CycleStage::Idle || solutionShown_ || exitReached_ || !MazePlayable()) return;
+  if (WalkingToRoom()) {
+    // A key during a walk to a clicked room stops it and does nothing else.
+    StopWalkToRoom();
+    if (MoveOfKey(keyCode, selectedStyle_).kind != KeyMove::NotAKey && CanWalk()) keyCode = 0;
+    return;
+  }
+  if (!CanWalk()) return;
   const KeyMove move = MoveOfKey(keyCode, selectedStyle_);
   if (move.kind == KeyMove::NotAKey) return;
   keyCode = 0;
@@ -119,30 +128,13 @@ void frmWendral::Form_KeyDown(std::int16_t& keyCode, std::int16_t /*shift*/) {
     window_.Beep();
     return;
   }
-  const StepResult step = TakeStep(walk_, maze_.Layout, selectedStyle_, move.direction);
-  if (step.Outcome == StepOutcome::Blocked) {
-    window_.Beep();
-    return;
-  }
-  const Painter painter = MakePainter();
-  const PlanePoint from{step.From.x, step.From.y};
-  const HPALETTE old = painter.OpenPalette();
-  if (step.Outcome == StepOutcome::ReachedExit) {
-    // Out through the exit: the trail runs on to the near edge of the maze.
-    painter.DrawPathLine(from, PlanePoint{from.x, view_.MazeLength}, kShadeGreen);
-    painter.ClosePalette(old);
-    exitReached_ = true;
-    window_.SetStatusText(text::kCongratulations);
-    return;
-  }
-  painter.DrawPathLine(from, PlanePoint{step.To.x, step.To.y},
-                       step.Outcome == StepOutcome::Back ? kShadeYellow : kShadeGreen);
-  painter.ClosePalette(old);
+  WalkOneStep(move.direction);
 }
 
 void frmWendral::Form_Unload() {
   runState_ = CycleStage::Closing;
   window_.SetTimerArmed(false);
+  StopWalkToRoom();
   ReleaseGameObjects();
 }
 

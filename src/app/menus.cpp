@@ -11,6 +11,7 @@ std::string frmWendral::AboutMessage() {
 }
 
 void frmWendral::mnuActionItem_Click(std::int16_t index) {
+  StopWalkToRoom();  // every command ends a walk to a clicked room
   switch (index) {
     case item::New:
       solutionShown_ = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/gdi.h"
 
@@ -41,6 +42,12 @@ struct ViewGeometry {
 // rounded half to even. Values beyond 32 bits are held at its ends; a point that is not a number
 // gives 0.
 WindowPoint ProjectPoint(const ViewGeometry& view, const MazePoint& point, float drawingHeight);
+
+// The point of the floor (z = 0) that ProjectPoint puts at a point of the drawing area: the projection
+// run backwards. x and y are continuous pixels (x from the left, y from the top; a pixel's centre lies
+// half a pixel inside it), `drawingHeight` as for ProjectPoint. None at or above the horizon, where no
+// point of the floor is seen.
+std::optional<PlanePoint> FloorPointAt(const ViewGeometry& view, double x, double y, float drawingHeight);
 
 // A drawing area as the window reports it, in one measuring unit: the client area's size, the tilt
 // bar's width and the status line's height. Each room style does its own arithmetic on these (single

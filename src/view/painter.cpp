@@ -21,7 +21,9 @@ void FillPolygon(HDC dc, const std::array<WindowPoint, N>& points, COLORREF colo
 
 }  // namespace
 
-WindowPoint Painter::Project(const MazePoint& point) const {
+WindowPoint Painter::Project(const MazePoint& point) const { return ProjectPoint(view_, point, DrawingHeight()); }
+
+float Painter::DrawingHeight() const {
   const ScaleUnit unit = window_.GetScaleUnit();
   if (unit != ScaleUnit::Pixels) window_.SetScaleUnit(ScaleUnit::Pixels);
   const float clientHeight = window_.ScaleHeight();
@@ -29,7 +31,7 @@ WindowPoint Painter::Project(const MazePoint& point) const {
   if (unit != ScaleUnit::Pixels) window_.SetScaleUnit(unit);
   // In device pixels, each size rounded to single precision as InDevicePixels does.
   const auto device = [this](float size) { return static_cast<float>(static_cast<double>(size) * ratio_); };
-  return ProjectPoint(view_, point, device(clientHeight) - device(statusHeight));
+  return device(clientHeight) - device(statusHeight);
 }
 
 void Painter::FillQuad(const std::array<WindowPoint, 4>& points, Shade shade) const {

@@ -24,6 +24,9 @@ class Painter {
   // device pixels). The drawing area's height is read from the window at every point, as the window
   // reports it (single precision), and measured in device pixels.
   WindowPoint Project(const MazePoint& point) const;
+  // The height of the drawing area (the client area above the status line) in device pixels, as
+  // Project reads it.
+  float DrawingHeight() const;
 
   void DrawQuad(const MazePoint& p0, const MazePoint& p1, const MazePoint& p2, const MazePoint& p3, Shade shade) const;
   void DrawTriangle(const MazePoint& p0, const MazePoint& p1, const MazePoint& p2, Shade shade) const;

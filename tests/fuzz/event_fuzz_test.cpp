@@ -1,5 +1,6 @@
 // Event-sequence fuzzing of the whole game on the test double: random interleavings of resizes,
-// minimizing, paints, the tilt bar, menu commands, keys, timer events and closing, some of them
+// minimizing, paints, the tilt bar, menu commands, keys, clicks, swipes, both timers' events and
+// closing, some of them
 // arriving while a build driver yields. After every event the game's invariants are checked; a
 // failure prints the seed and the shortest event list that still fails, ready to paste into a test.
 //
@@ -21,19 +22,20 @@ namespace wendral {
 namespace {
 
 enum class Kind {
-  Resize, Minimize, Restore, Paint, Timer, Tilt, Drag, Menu, Key, Close,
+  Resize, Minimize, Restore, Paint, Timer, Tilt, Drag, Menu, Key, Close, Click, Swipe, Timer2,
 };
+constexpr int kKinds = 13;
 
 struct Event {
   Kind kind = Kind::Timer;
-  int a = 0;             // width, scroll value, menu, key code
-  int b = 0;             // height, menu item
+  int a = 0;             // width, scroll value, menu, key code, click x, swipe dx
+  int b = 0;             // height, menu item, click y, swipe dy
   bool inYield = false;  // arrives while a driver yields
 };
 
 std::string Describe(const Event& e) {
-  static const char* names[] = {"Resize", "Minimize", "Restore", "Paint", "Timer",
-                                "Tilt",   "Drag",     "Menu",    "Key",   "Close"};
+  static const char* names[] = {"Resize", "Minimize", "Restore", "Paint", "Timer", "Tilt",  "Drag",
+                                "Menu",   "Key",      "Close",   "Click", "Swipe", "Timer2"};
   std::ostringstream s;
   s << "{Kind::" << names[static_cast<int>(e.kind)] << ", " << e.a << ", " << e.b << ", "
     << (e.inYield ? "true" : "false") << "}";
@@ -104,16 +106,37 @@ Event RandomEvent(std::mt19937& rng) {
   return e;
 }
 
+// A click, a swipe or a Timer2 event, from a stream of its own (so the other events of a seed stay
+// what they were before the pointer came).
+Event RandomPointerEvent(std::mt19937& rng) {
+  std::uniform_int_distribution<int> percent(0, 99);
+  Event e;
+  e.inYield = percent(rng) < 30;
+  const int p = percent(rng);
+  if (p < 40) {
+    e.kind = Kind::Click;  // anywhere in or a little beyond an ordinary window
+    e.a = std::uniform_int_distribution<int>(-20, 720)(rng);
+    e.b = std::uniform_int_distribution<int>(-20, 520)(rng);
+  } else if (p < 70) {
+    e.kind = Kind::Swipe;
+    e.a = std::uniform_int_distribution<int>(-80, 80)(rng);
+    e.b = std::uniform_int_distribution<int>(-80, 80)(rng);
+  } else {
+    e.kind = Kind::Timer2;
+  }
+  return e;
+}
+
 // Which events arrived inside a yield of which stage of which driver: kind x style x RunState.
 struct Coverage {
-  bool hit[10][2][7] = {};
+  bool hit[kKinds][2][7] = {};
   void Note(Kind kind, bool hex, CycleStage stage) {
     hit[static_cast<int>(kind)][hex ? 1 : 0][static_cast<int>(stage)] = true;
   }
   // The (kind, style, stage) triples of the drivers' stages that no event reached.
   std::vector<std::string> Missing() const {
     std::vector<std::string> out;
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < kKinds; ++k) {
       for (int hex = 0; hex < 2; ++hex) {
         for (int stage : {0, 1, 2, 3, 4}) {
           if (!hex && (stage == 2 || stage == 3)) continue;  // the square driver has no such stages
@@ -208,6 +231,22 @@ class Session {
         break;
       }
       case Kind::Close: window_.Close(); break;
+      case Kind::Click:
+      case Kind::Swipe: {
+        // A maze that cannot be played, or a picture in progress, is not walked.
+        const bool walkable = form_.MazePlayable() && form_.RunState() == CycleStage::Idle;
+        const int row = form_.GetWalk().PlayerRow, col = form_.GetWalk().PlayerCol;
+        if (e.kind == Kind::Click) {
+          window_.MouseDown(static_cast<float>(e.a), static_cast<float>(e.b));
+        } else {
+          window_.Swipe(static_cast<float>(e.a), static_cast<float>(e.b));
+        }
+        if (!walkable && (row != form_.GetWalk().PlayerRow || col != form_.GetWalk().PlayerCol) && !failure_) {
+          failure_ = "a click or swipe moved the player where keys would not";
+        }
+        break;
+      }
+      case Kind::Timer2: window_.FireTimer2(); break;
     }
   }
 
@@ -222,6 +261,11 @@ class Session {
   std::optional<std::string> Check() {
     if (window_.paletteOpenAtYield != 0) return "the palette stayed selected across a yield";
     if (window_.timerArmedAfterClose != 0) return "the timer was armed after closing";
+    if (window_.Timer2Armed() && !form_.WalkingToRoom()) return "Timer2 armed with no walk to a room";
+    if (form_.WalkingToRoom() && form_.RunState() != CycleStage::Idle && !window_.closed) {
+      // Allowed only until the next Timer2 event notices; but every redraw stops the walk at once.
+      return "a walk to a room goes on while a picture is drawn";
+    }
     if (window_.closed) return std::nullopt;
     if (form_.RunState() > CycleStage::Closing) return "RunState out of range";
     const bool hex = window_.MenuChecked(Menu::Style, item::Hexagonal);
@@ -371,6 +415,8 @@ TEST(EventFuzz, InvariantsHoldOverRandomEventSequences) {
   Coverage coverage;
   for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
     std::mt19937 rng(static_cast<unsigned>(seed));
+    std::mt19937 pointerRng(static_cast<unsigned>(seed) * 7919u + 1u);
+    std::uniform_int_distribution<int> pointerPercent(0, 99);
     std::vector<Event> events;
     std::uniform_int_distribution<int> percent(0, 99), run(1, 30);
     while (static_cast<int>(events.size()) < length) {
@@ -380,6 +426,7 @@ TEST(EventFuzz, InvariantsHoldOverRandomEventSequences) {
       } else {
         events.push_back(RandomEvent(rng));
       }
+      if (pointerPercent(pointerRng) < 15) events.push_back(RandomPointerEvent(pointerRng));
     }
     const Display display{seed % 2 == 0, seed % 3 == 0 ? 30 : 0};
     if (auto failure = Replay(events, display, &coverage)) {

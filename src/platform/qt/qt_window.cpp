@@ -3,8 +3,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,11 +20,14 @@
 namespace wendral {
 
 // The client area: shows the retained picture; the status line and the tilt bar lie on top of it.
+// It takes the keyboard focus (first in the window, then the tilt bar by Tab), so keys the game does
+// not take while a picture is drawn fall on the picture and do nothing.
 class ClientArea : public QWidget {
  public:
   explicit ClientArea(QtWindow* owner) : QWidget(owner), owner_(owner) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName("Maze");
   }
 
  protected:
@@ -31,6 +36,13 @@ class ClientArea : public QWidget {
     owner_->PaintClient(p);
   }
   void resizeEvent(QResizeEvent*) override { owner_->ClientResized(width(), height()); }
+  void mousePressEvent(QMouseEvent* event) override {
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton) {
+      owner_->ClientPressed(static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+    }
+    event->accept();
+  }
 
  private:
   QtWindow* owner_;
@@ -72,6 +84,7 @@ QtWindow::QtWindow() {
   text1_->setFocusPolicy(Qt::NoFocus);
   text1_->setFrame(true);
   text1_->setStyleSheet("QLineEdit { background: white; color: black; }");
+  text1_->setAccessibleName("Status");
   // The status line stands on screen a whole number of pixels high (its 288 twips are 19.2 pixels,
   // shown as 19); the game measures the height the player sees, so that a client area of exactly
   // three status lines is not too small.
@@ -84,6 +97,7 @@ QtWindow::QtWindow() {
   vscroll1_->setSingleStep(WindowDesign::kScrollArrowStep);
   vscroll1_->setTracking(false);  // value changes once, when a drag ends
   vscroll1_->setFocusPolicy(Qt::StrongFocus);
+  vscroll1_->setAccessibleName("Tilt");
   connect(vscroll1_, &QScrollBar::valueChanged, this, [this](int) {
     if (Live()) events_->VScroll1_Change();
   });
@@ -154,6 +168,27 @@ void QtWindow::BuildMenus() {
     }
     actions_[static_cast<std::size_t>(it.menu)][static_cast<std::size_t>(it.index)] = a;
   }
+  // The desktop's own item, outside the game's indexed items.
+  copyName_ = menus[static_cast<int>(Menu::Action)]->addAction("Copy maze &link");
+  copyName_->setShortcut(QKeySequence("Ctrl+L"));
+  copyName_->setShortcutContext(Qt::WindowShortcut);
+  connect(copyName_, &QAction::triggered, this, [this] { CopyMazeName(); });
+}
+
+void QtWindow::CopyMazeName() {
+  if (ended_ || mazeName_.empty()) {
+    Beep();
+    return;
+  }
+  QGuiApplication::clipboard()->setText(QString::fromStdString(mazeName_));
+}
+
+QWidget* QtWindow::ClientWidget() const { return client_; }
+QWidget* QtWindow::TiltBar() const { return vscroll1_; }
+QWidget* QtWindow::StatusLine() const { return text1_; }
+
+void QtWindow::ClientPressed(float x, float y) {
+  if (Live()) events_->Form_MouseDown(x, y);
 }
 
 void QtWindow::MenuTriggered(Menu menu, int index) {
@@ -326,6 +361,7 @@ void QtWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
+  client_->setFocus(Qt::OtherFocusReason);  // the picture, not the tilt bar
   SetClientPixels(client_->width(), client_->height());
   if (Live()) events_->Form_Resize();
 }
@@ -348,6 +384,10 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
           return true;
         }
       }
+    }
+    if (copyName_->shortcut() == pressed) {
+      copyName_->trigger();
+      return true;
     }
   }
   std::int16_t code = VirtualKeyOf(key->key(), (key->modifiers() & Qt::KeypadModifier) != 0);

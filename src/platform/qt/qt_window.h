@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <string>
 
 #include "platform/qt/image_surface.h"
 #include "platform/window.h"
@@ -35,6 +36,13 @@ class QtWindow : public QMainWindow, public WindowBase {
   bool TimerArmedForTest() const { return timer_.isActive(); }
   bool Timer2ArmedForTest() const { return timer2_.isActive(); }
   QAction* MenuAction(Menu menu, int index) const;
+  // The Action menu's "Copy maze link" (Ctrl+L), after the game's own items.
+  QAction* CopyNameAction() const { return copyName_; }
+  // The name of the maze on screen, as the game last showed it (empty before the first maze).
+  const std::string& MazeName() const { return mazeName_; }
+  QWidget* ClientWidget() const;
+  QWidget* TiltBar() const;
+  QWidget* StatusLine() const;
 
   // Window
   // True while the window is minimized, and for a moment when its screen's pixel ratio changes.
@@ -59,10 +67,14 @@ class QtWindow : public QMainWindow, public WindowBase {
   void MessageBox(const std::string& title, const std::string& text) override;
   void Beep() override;
   void EndProgram() override;
+  // Kept for "Copy maze link", which puts it on the clipboard.
+  void ShowMazeName(const std::string& name) override { mazeName_ = name; }
 
   // Called by the client area.
   void ClientResized(int width, int height);
   void PaintClient(QPainter& painter);
+  // A left button pressed on the picture, in pixels of the client area.
+  void ClientPressed(float x, float y);
 
  protected:
   // The device pixels per pixel of the screen the client area is on now.
@@ -82,6 +94,8 @@ class QtWindow : public QMainWindow, public WindowBase {
   // picture in the new device pixels, drawn again for the same maze.
   void RatioChanged();
   void MenuTriggered(Menu menu, int index);
+  // Puts the name of the maze on screen on the clipboard; beeps when there is none yet.
+  void CopyMazeName();
 
   FormEvents* events_ = nullptr;
   bool ended_ = false;
@@ -94,6 +108,8 @@ class QtWindow : public QMainWindow, public WindowBase {
   QTimer timer2_;  // the pace of a walk to a clicked room
   std::array<std::array<QAction*, 5>, 3> actions_{};
   std::array<std::array<bool, 5>, 3> checked_{};
+  QAction* copyName_ = nullptr;
+  std::string mazeName_;
   QImage image_;
   double ratio_ = 1.0;
   bool ratioChangePending_ = false;
