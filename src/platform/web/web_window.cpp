@@ -111,7 +111,10 @@ void WebWindow::PacedSurface::DrawLine(WindowPoint from, WindowPoint to, int wid
   YieldIfLong();
 }
 
-void WebWindow::PacedSurface::Clear(COLORREF rgb) { target_.Clear(rgb); }
+void WebWindow::PacedSurface::Clear(COLORREF rgb) {
+  target_.Clear(rgb);
+  YieldIfLong();
+}
 
 WebWindow::WebWindow() {
   dc_.surface = &paced_;
@@ -170,6 +173,7 @@ void WebWindow::Dispatch(const Event& event) {
       break;
     case kResize: {
       const PageChange change = FollowPageSize();
+      YieldIfLong();
       if (!shown_ || !Live()) break;
       if (change.Ratio) {
         // Also when the browser's zoom has changed the client area's size in CSS pixels.
@@ -260,6 +264,7 @@ WebWindow::PageChange WebWindow::FollowPageSize() {
   // that area on the screen.
   int device[2] = {0, 0};
   web_set_canvas_size(w, h, ratio_, device);
+  YieldIfLong();
   surface_.Resize(device[0], device[1]);
   return change;
 }
