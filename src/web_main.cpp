@@ -39,8 +39,11 @@ class SearchPacer {
 };
 
 SeedDigits ChooseMazeInSlices(const std::string& seedText, Maze& maze, RoomStyle style) {
+  WebWindow::YieldIfLong();  // after the maze's layout
   SearchPacer pacer;
-  return SearchMaze(style, seedText, maze, pacer.Limit()).BestDigits;
+  const SeedDigits digits = SearchMaze(style, seedText, maze, pacer.Limit()).BestDigits;
+  WebWindow::YieldIfLong();  // before the view is computed and the picture cleared
+  return digits;
 }
 
 // For the page's tests: one timed maze search of the game's budget on a grid of the given rooms, in

@@ -136,12 +136,14 @@ std::string WebWindow::AddressFragment() {
 void WebWindow::LogLine(const std::string& line) { web_log_line(line.c_str()); }
 
 void WebWindow::Attach(FormEvents* events) {
+  YieldIfLong();  // after the page's start (the WebAssembly made ready to run)
   events_ = events;
   web_set_scroll_value(ScrollValue());
   if (Live()) events_->Form_Load();
 }
 
 void WebWindow::Show() {
+  YieldIfLong();
   FollowPageSize();
   YieldIfLong();  // the first layout of the page and a canvas of the window's size take their time
   ControlsMoved();
@@ -280,7 +282,7 @@ void WebWindow::Present() {
   }
 }
 
-void WebWindow::Cls() { surface_.Clear(RGB(255, 255, 255)); }
+void WebWindow::Cls() { paced_.Clear(RGB(255, 255, 255)); }
 
 void WebWindow::Refresh() {
   if (Live()) events_->Form_Paint();
