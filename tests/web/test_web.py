@@ -773,7 +773,7 @@ class Phone(Browser):
 
     def test_no_task_runs_longer_than_50_ms(self):
         # Playing: a walk, a new maze (the 0.25 s search and a whole picture), the other style. Each is cut
-        # into slices of 10 ms; a busy machine may still stretch the browser's own work past 50 ms now and
+        # into slices of 5 ms; a busy machine may still stretch the browser's own work past 50 ms now and
         # then, so the round is played up to three times and one round without a long task passes (work
         # done in one piece makes every round fail).
         script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """

@@ -36,9 +36,10 @@ class WebWindow : public WindowBase {
   static std::string AddressFragment();
   // One line on the browser's console.
   static void LogLine(const std::string& line);
-  // The longest the page's work runs before the browser gets a moment, in ms: a phone's processor, a
-  // quarter as fast as a desktop's, still finishes every task within 50 ms.
-  static constexpr double kSliceMs = 10;
+  // The longest the page's work runs before the browser gets a moment, in ms: on a phone's processor,
+  // a quarter as fast as a desktop's, a slice with what ends it (the shape being drawn, the candidate
+  // being measured) still finishes well within 50 ms.
+  static constexpr double kSliceMs = 5;
   // Gives the browser a moment if the current task has run kSliceMs; returns the ms it was away (0 if
   // it did not yield). Handles no event.
   static double YieldIfLong();
