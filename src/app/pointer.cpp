@@ -56,7 +56,7 @@ void frmWendral::Form_MouseDown(float x, float y) {
   bool throughExit = false;
   if (!target) {
     // Just beyond the near edge, below the last room: out through the exit.
-    const std::optional<PlanePoint> floor = FloorPointAt(view_, px, py, drawingHeight);
+    const std::optional<PlanePoint> floor = PlanePointAt(view_, px, py, kPickHeight, drawingHeight);
     const double halfRoom = lattice.Style() == RoomStyle::Hex ? 0.75 : 0.5;
     if (floor && floor->y > view_.MazeLength && floor->y < view_.MazeLength + 1.0 &&
         std::fabs(floor->x - lattice.Centre(lattice.LastRoom()).x) <= halfRoom) {
@@ -65,8 +65,7 @@ void frmWendral::Form_MouseDown(float x, float y) {
     }
   }
   if (!target) return;
-  std::vector<GridCell> route =
-      PathBetween(lattice, maze_.Grid, GridCell{walk_.PlayerRow, walk_.PlayerCol}, *target);
+  std::vector<GridCell> route = PathBetween(lattice, maze_.Grid, GridCell{walk_.PlayerRow, walk_.PlayerCol}, *target);
   if (route.empty()) return;
   route.erase(route.begin());  // the room the player stands in
   if (throughExit) route.push_back(lattice.Exit());

@@ -118,7 +118,9 @@ std::vector<GridCell> PathBetween(const Lattice& lattice, const Grid& grid, Grid
   // A breadth-first search from `from`, each room remembering the room it was reached from; the maze is
   // a tree, so the way back from `to` is its one path.
   const int stride = grid.LastCol() + 1;
-  auto key = [stride](GridCell c) { return static_cast<std::size_t>(c.Row) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(c.Col); };
+  auto key = [stride](GridCell c) {
+    return static_cast<std::size_t>(c.Row) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(c.Col);
+  };
   std::vector<int> cameFrom(static_cast<std::size_t>(grid.LastRow() + 1) * static_cast<std::size_t>(stride), -2);
   std::deque<GridCell> queue{from};
   cameFrom[key(from)] = -1;

@@ -3,6 +3,7 @@
 #include "play/walk.h"
 
 #include "maze/direction_tables.h"
+#include "maze/lattice.h"
 #include "platform/window.h"
 
 namespace wendral {
@@ -49,17 +50,14 @@ void ResetWalk(Walk& walk, const Maze& maze, RoomStyle style) {
     Byte* to = walkGrid[r];
     for (int c = 0; c <= gridLastCol; ++c) to[c] = from[c] != kCellSolid ? 2 : 0;
   }
-  if (style == RoomStyle::Hex) {
-    walk.PlayerCol = 3;
-    walk.PlayerRow = 2;
-    walk.PlayerX = 1.0;
-    walk.PlayerY = Sqrt3 / 2;
-  } else {
-    walk.PlayerCol = 1;
-    walk.PlayerRow = 1;
-    walk.PlayerX = 0.625;
-    walk.PlayerY = 0.625;
-  }
+  // The start room of the style, at its centre.
+  const Lattice lattice(style, maze.Layout);
+  const GridCell start = lattice.StartRoom();
+  const FloorSpot centre = lattice.Centre(start);
+  walk.PlayerCol = static_cast<std::int16_t>(start.Col);
+  walk.PlayerRow = static_cast<std::int16_t>(start.Row);
+  walk.PlayerX = centre.x;
+  walk.PlayerY = centre.y;
   if (walk.PlayerRow <= gridLastRow && walk.PlayerCol <= gridLastCol) walkGrid[walk.PlayerRow][walk.PlayerCol] = 1;
 }
 

@@ -27,21 +27,24 @@ WindowPoint ProjectPoint(const ViewGeometry& view, const MazePoint& point, float
   return WindowPoint{ClampToInt32(px), ClampToInt32(py)};
 }
 
-std::optional<PlanePoint> FloorPointAt(const ViewGeometry& view, double x, double y, float drawingHeight) {
+std::optional<PlanePoint> PlanePointAt(const ViewGeometry& view, double x, double y, double z, float drawingHeight) {
   if (!(view.ScaleX > 0) || !(view.ScaleY > 0) || !(view.ViewDistance > 0)) return std::nullopt;
   // Undo the scaling: ProjectPoint floors X and Y x ScaleY, so a pixel holds the values from its own
   // edge to the next; its centre answers the middle of them.
   const double X = x / view.ScaleX - view.OffsetX;
   const double Y = (static_cast<double>(drawingHeight) + 1 - y) / view.ScaleY;
-  // On the floor, with u = MazeLength - y: depth = u cos, height = u sin, and
-  // Y = (u sin - L/2) f + L/2 with f = D / (D + u cos); solved for u.
+  // With u = MazeLength - y: depth = u cos - z sin, height = u sin + z cos, and
+  // Y - L/2 = (height - L/2) f with f = D / (D + depth); solved for u.
   const double L = view.MazeLength;
   const double D = view.ViewDistance;
-  const double below = view.TiltSin * D - (Y - L / 2) * view.TiltCos;
+  const double c = view.TiltCos;
+  const double s = view.TiltSin;
+  const double a = Y - L / 2;
+  const double below = s * D - a * c;
   if (!(below > 0)) return std::nullopt;  // the horizon or above
-  const double u = Y * D / below;
-  const double eye = D + u * view.TiltCos;
-  if (!(eye > 0)) return std::nullopt;
+  const double u = (a * D + (L / 2) * D - z * c * D - a * z * s) / below;
+  const double eye = D + u * c - z * s;
+  if (!(eye > 0)) return std::nullopt;  // behind the eye
   const double f = D / eye;
   return PlanePoint{(X - view.MazeWidth / 2) / f + view.MazeWidth / 2, L - u};
 }

@@ -43,11 +43,11 @@ struct ViewGeometry {
 // gives 0.
 WindowPoint ProjectPoint(const ViewGeometry& view, const MazePoint& point, float drawingHeight);
 
-// The point of the floor (z = 0) that ProjectPoint puts at a point of the drawing area: the projection
-// run backwards. x and y are continuous pixels (x from the left, y from the top; a pixel's centre lies
-// half a pixel inside it), `drawingHeight` as for ProjectPoint. None at or above the horizon, where no
-// point of the floor is seen.
-std::optional<PlanePoint> FloorPointAt(const ViewGeometry& view, double x, double y, float drawingHeight);
+// The point of the plane at height `z` (maze units; 0 the floor, 2 the wall tops) that ProjectPoint
+// puts at a point of the drawing area: the projection run backwards. x and y are continuous pixels (x
+// from the left, y from the top; a pixel's centre lies half a pixel inside it), `drawingHeight` as for
+// ProjectPoint. None at or above the plane's horizon, where none of it is seen.
+std::optional<PlanePoint> PlanePointAt(const ViewGeometry& view, double x, double y, double z, float drawingHeight);
 
 // A drawing area as the window reports it, in one measuring unit: the client area's size, the tilt
 // bar's width and the status line's height. Each room style does its own arithmetic on these (single

@@ -4,24 +4,18 @@
 #include <cmath>
 
 namespace wendral {
-namespace {
-
-constexpr double kWallTop = 2.0;  // maze units: the height of the trail's lines
-
-}  // namespace
-
 std::optional<GridCell> RoomAtPoint(const ViewGeometry& view, const Lattice& lattice, double x, double y,
                                     float drawingHeight) {
-  const std::optional<PlanePoint> floor = FloorPointAt(view, x, y, drawingHeight);
-  if (!floor) return std::nullopt;
-  return lattice.RoomAt(FloorSpot{floor->x, floor->y});
+  const std::optional<PlanePoint> spot = PlanePointAt(view, x, y, kPickHeight, drawingHeight);
+  if (!spot) return std::nullopt;
+  return lattice.RoomAt(FloorSpot{spot->x, spot->y});
 }
 
 PlanePoint ScreenDirection(const ViewGeometry& view, const Lattice& lattice, GridCell room, int direction) {
   const FloorSpot from = lattice.Centre(room);
   const FloorSpot to = lattice.Centre(lattice.NeighbourOf(room, direction).Room);
-  const WindowPoint a = ProjectPoint(view, MazePoint{from.x, from.y, kWallTop}, 0);
-  const WindowPoint b = ProjectPoint(view, MazePoint{to.x, to.y, kWallTop}, 0);
+  const WindowPoint a = ProjectPoint(view, MazePoint{from.x, from.y, kPickHeight}, 0);
+  const WindowPoint b = ProjectPoint(view, MazePoint{to.x, to.y, kPickHeight}, 0);
   return PlanePoint{static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y};
 }
 

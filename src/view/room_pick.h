@@ -1,5 +1,6 @@
-// The room under a point of the picture: the point taken back onto the floor through the view, and the
-// room of the lattice whose floor holds it.
+// The room under a point of the picture: the point taken back through the view onto the plane of the
+// wall tops, where the maze's plan shows between the walls and the trail runs, and the room of the
+// lattice whose share of that plane holds it.
 #pragma once
 
 #include <optional>
@@ -9,8 +10,12 @@
 
 namespace wendral {
 
+// The height in maze units of the plane in which a point picks a room: the wall tops. A room is seen
+// as the cell between the tops of its walls (its floor mostly lies hidden behind its near wall).
+inline constexpr double kPickHeight = 2.0;
+
 // The room seen at a point of the drawing area, in continuous pixels of the projection (x from the
-// left, y from the top), with `drawingHeight` as for ProjectPoint; none off the maze's floor.
+// left, y from the top), with `drawingHeight` as for ProjectPoint; none off the maze.
 std::optional<GridCell> RoomAtPoint(const ViewGeometry& view, const Lattice& lattice, double x, double y,
                                     float drawingHeight);
 

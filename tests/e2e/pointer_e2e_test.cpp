@@ -17,6 +17,7 @@
 #include "maze/lattice.h"
 #include "platform/qt/qt_window.h"
 #include "support/solution_walk.h"
+#include "view/room_pick.h"
 
 namespace wendral {
 namespace {
@@ -42,9 +43,9 @@ class PointerGame : public ::testing::Test {
     return WaitFor([&] { return form->RunState() == CycleStage::Idle && !form->DrawPending() && form->MazeLaidOut(); });
   }
 
-  // A left click on the picture at a floor point, in pixels of the client area.
-  void ClickFloor(FloorSpot spot) {
-    const WindowPoint p = form->ProjectPoint({spot.x, spot.y, 0});
+  // A left click on the picture at a point of the wall tops' plane, in pixels of the client area.
+  void ClickAt(FloorSpot spot) {
+    const WindowPoint p = form->ProjectPoint({spot.x, spot.y, kPickHeight});
     const double ratio = window->DevicePixelRatio();
     const QPointF at((p.x + 0.5) / ratio, (p.y + 0.5) / ratio);
     QMouseEvent press(QEvent::MouseButtonPress, at, window->ClientWidget()->mapToGlobal(at), Qt::LeftButton,
@@ -71,7 +72,7 @@ TEST_F(PointerGame, AMouseClickWalksToTheRoomAtTheWalksPace) {
   ASSERT_GE(steps, 2u);
   QElapsedTimer clock;
   clock.start();
-  ClickFloor(lattice.Centre(lattice.LastRoom()));
+  ClickAt(lattice.Centre(lattice.LastRoom()));
   ASSERT_TRUE(WaitFor([&] { return !form->WalkingToRoom(); }, 60000));
   const qint64 elapsed = clock.elapsed();
   EXPECT_EQ(form->GetWalk().PlayerRow, lattice.LastRoom().Row);

@@ -10,8 +10,8 @@
 #include <set>
 #include <utility>
 
-#include "maze/maze.h"
 #include "maze/grid_picture.h"
+#include "maze/maze.h"
 
 namespace wendral {
 namespace {
@@ -46,7 +46,8 @@ TEST(Lattice, SmallestMazesHaveTheirRoomsAtTheirCentres) {
   const Lattice hex(RoomStyle::Hex, HexLayout(3, 2));
   const std::vector<GridCell> rooms{{2, 3}, {2, 11}, {4, 7}, {6, 3}, {6, 11}};
   EXPECT_EQ(RoomsOf(hex), rooms);
-  const std::pair<double, double> centres[] = {{1.0, 0.8660}, {4.0, 0.8660}, {2.5, 1.7321}, {1.0, 2.5981}, {4.0, 2.5981}};
+  const std::pair<double, double> centres[] = {
+      {1.0, 0.8660}, {4.0, 0.8660}, {2.5, 1.7321}, {1.0, 2.5981}, {4.0, 2.5981}};
   for (std::size_t i = 0; i < rooms.size(); ++i) {
     EXPECT_NEAR(hex.Centre(rooms[i]).x, centres[i].first, 1e-4);
     EXPECT_NEAR(hex.Centre(rooms[i]).y, centres[i].second, 1e-4);
@@ -90,7 +91,8 @@ TEST(Lattice, MarkedPlacesAreOpenInGeneratedMazes) {
 }
 
 TEST(Lattice, NeighboursLieOneRoomApartInDirectionOrder) {
-  for (const Lattice& lattice : {Lattice(RoomStyle::Square, SquareLayout(6, 4)), Lattice(RoomStyle::Hex, HexLayout(7, 4))}) {
+  for (const Lattice& lattice :
+       {Lattice(RoomStyle::Square, SquareLayout(6, 4)), Lattice(RoomStyle::Hex, HexLayout(7, 4))}) {
     const bool hex = lattice.Style() == RoomStyle::Hex;
     const double pitch = hex ? Sqrt3 : 1.0;
     for (const GridCell& room : RoomsOf(lattice)) {
@@ -118,12 +120,14 @@ TEST(Lattice, NeighboursLieOneRoomApartInDirectionOrder) {
 }
 
 TEST(Lattice, RoomAtFindsEveryRoomAroundItsCentreAndNothingOffTheFloor) {
-  for (const Lattice& lattice : {Lattice(RoomStyle::Square, SquareLayout(5, 3)), Lattice(RoomStyle::Hex, HexLayout(5, 3))}) {
+  for (const Lattice& lattice :
+       {Lattice(RoomStyle::Square, SquareLayout(5, 3)), Lattice(RoomStyle::Hex, HexLayout(5, 3))}) {
     const bool hex = lattice.Style() == RoomStyle::Hex;
     const double reach = hex ? 0.8 : 0.45;  // well inside the room's floor
     for (const GridCell& room : RoomsOf(lattice)) {
       const FloorSpot c = lattice.Centre(room);
-      for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {reach, 0.0}, {-reach, 0.0}, {0.0, reach * 0.8}, {0.0, -reach * 0.8}}) {
+      for (const auto& [dx, dy] :
+           {std::pair{0.0, 0.0}, {reach, 0.0}, {-reach, 0.0}, {0.0, reach * 0.8}, {0.0, -reach * 0.8}}) {
         EXPECT_EQ(lattice.RoomAt({c.x + dx, c.y + dy}), std::optional<GridCell>(room)) << room.Row << "," << room.Col;
       }
     }
@@ -150,9 +154,9 @@ TEST(Lattice, PathsBetweenRoomsOfGeneratedMazes) {
       // The solution is the path from the start room to the last room.
       const std::vector<GridCell> solution = SolutionRooms(lattice, maze.Grid);
       EXPECT_EQ(PathBetween(lattice, maze.Grid, lattice.StartRoom(), lattice.LastRoom()), solution);
-      EXPECT_EQ(static_cast<int>(solution.size()), static_cast<int>(std::count_if(rooms.begin(), rooms.end(), [&](GridCell r) {
-                  return maze.Grid[r.Row][r.Col] == kCellPath;
-                })));
+      EXPECT_EQ(static_cast<int>(solution.size()),
+                static_cast<int>(std::count_if(rooms.begin(), rooms.end(),
+                                               [&](GridCell r) { return maze.Grid[r.Row][r.Col] == kCellPath; })));
       for (int k = 0; k < 10; ++k) {
         const GridCell from = rooms[rng() % rooms.size()];
         const GridCell to = rooms[rng() % rooms.size()];

@@ -9,7 +9,9 @@
 
 #include "app/form_fixture.h"
 #include "maze/lattice.h"
+#include "support/fake_window.h"
 #include "support/solution_walk.h"
+#include "view/room_pick.h"
 
 namespace wendral {
 namespace {
@@ -42,14 +44,14 @@ class PointerWalk : public testing::FormFixture {
 
   Lattice MazeLattice() const { return Lattice(form.MazeStyle(), form.GetMaze().Layout); }
 
-  // Clicks the centre of the pixel that a floor point is drawn at.
-  void ClickFloor(double x, double y) {
-    const WindowPoint p = form.ProjectPoint({x, y, 0});
+  // Clicks the centre of the pixel that a point of the wall tops' plane is drawn at.
+  void ClickAt(double x, double y) {
+    const WindowPoint p = form.ProjectPoint({x, y, kPickHeight});
     window.MouseDown(static_cast<float>(p.x) + 0.5f, static_cast<float>(p.y) + 0.5f);
   }
   void ClickRoom(GridCell room) {
     const FloorSpot c = MazeLattice().Centre(room);
-    ClickFloor(c.x, c.y);
+    ClickAt(c.x, c.y);
   }
 
   GridCell Player() const { return GridCell{form.GetWalk().PlayerRow, form.GetWalk().PlayerCol}; }
@@ -105,7 +107,7 @@ TEST_F(PointerWalk, AClickWalksTheWayAndDrawsWhatTheKeysDraw) {
     const FloorSpot last = lattice.Centre(lattice.LastRoom());
     ClickRoom(lattice.LastRoom());
     window.RunTimer2();
-    ClickFloor(last.x, form.View().MazeLength + 0.4);  // just beyond the near edge, below the last room
+    ClickAt(last.x, form.View().MazeLength + 0.4);  // just beyond the near edge, below the last room
     window.RunTimer2();
     EXPECT_TRUE(form.ExitReached());
     EXPECT_EQ(window.StatusText(), "Congratulations!");
@@ -123,7 +125,8 @@ TEST_F(PointerWalk, AClickWalksTheWayAndDrawsWhatTheKeysDraw) {
     for (int d : solution) window.PressKey(testing::KeyOfDirection(d, style));
     EXPECT_TRUE(form.ExitReached());
     const std::vector<PaintOp> byKeys = TakeLines();
-    EXPECT_TRUE(SameLines(byPointer, byKeys)) << byPointer.size() << " lines by pointer, " << byKeys.size() << " by keys";
+    EXPECT_TRUE(SameLines(byPointer, byKeys))
+        << byPointer.size() << " lines by pointer, " << byKeys.size() << " by keys";
     const COLORREF yellow = form.GetShades().ShadeColors[kShadeYellow];
     EXPECT_TRUE(std::any_of(byKeys.begin(), byKeys.end(), [&](const PaintOp& op) { return op.rgb == yellow; }));
   }
@@ -174,7 +177,7 @@ TEST_F(PointerWalk, NothingWalksWhileDrawingAfterSolveOrOffTheMaze) {
 
   window.RunTimer();
   window.MouseDown(2, 2);  // the corner of the window, far above the maze
-  ClickFloor(-1.0, 1.0);   // beside the maze
+  ClickAt(-1.0, 1.0);      // beside the maze
   EXPECT_FALSE(form.WalkingToRoom());
   EXPECT_EQ(window.beeps, 0);
 
@@ -239,6 +242,34 @@ TEST_F(PointerWalk, TheInstructionOnATouchFirstDevice) {
   window.ClickMenu(Menu::Action, item::Clear);
   window.RunTimer();
   EXPECT_EQ(window.StatusText(), "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to solve.");
+}
+
+// On a screen of two device pixels per pixel the picture is drawn in device pixels, and a click comes
+// in pixels of the client area.
+TEST(PointerWalkDense, AClickInClientPixelsWalksToTheRoomDrawnThere) {
+  class DenseWindow : public FakeWindow {
+   public:
+    double DevicePixelRatio() const override { return 2.0; }
+  };
+  float clock = 45000.0f;
+  SetClockSource([&clock] { return clock += 0.05f; });
+  {
+    DenseWindow window;
+    frmWendral form(window);
+    window.Attach(&form);
+    window.Load();
+    window.ResizeClient(500, 400);
+    window.RunTimer();
+    const Lattice lattice(form.MazeStyle(), form.GetMaze().Layout);
+    const FloorSpot c = lattice.Centre(lattice.LastRoom());
+    const WindowPoint device = form.ProjectPoint({c.x, c.y, kPickHeight});
+    window.MouseDown((static_cast<float>(device.x) + 0.5f) / 2, (static_cast<float>(device.y) + 0.5f) / 2);
+    window.RunTimer2();
+    EXPECT_EQ(form.GetWalk().PlayerRow, lattice.LastRoom().Row);
+    EXPECT_EQ(form.GetWalk().PlayerCol, lattice.LastRoom().Col);
+    window.Close();
+  }
+  SetClockSource({});
 }
 
 }  // namespace

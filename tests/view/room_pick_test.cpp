@@ -51,9 +51,9 @@ TEST(RoomPick, EveryRoomCentreSeenIsFoundAgain) {
             if (!lattice.IsRoom({r, c})) continue;
             ++rooms;
             const FloorSpot centre = lattice.Centre({r, c});
-            const WindowPoint p = ProjectPoint(pic.view, {centre.x, centre.y, 0}, pic.drawingHeight);
-            // The pixel's centre, and the floor point found there lies within a pixel of the centre.
-            const std::optional<GridCell> found = RoomAtPoint(pic.view, lattice, p.x + 0.5, p.y + 0.5, pic.drawingHeight);
+            const WindowPoint p = ProjectPoint(pic.view, {centre.x, centre.y, kPickHeight}, pic.drawingHeight);
+            const std::optional<GridCell> found =
+                RoomAtPoint(pic.view, lattice, p.x + 0.5, p.y + 0.5, pic.drawingHeight);
             ASSERT_EQ(found, std::optional<GridCell>({r, c}))
                 << (style == RoomStyle::Hex ? "hex " : "square ") << shape.width << "x" << shape.height << " tilt "
                 << tilt << " room " << r << "," << c;
@@ -65,17 +65,21 @@ TEST(RoomPick, EveryRoomCentreSeenIsFoundAgain) {
   }
 }
 
-TEST(RoomPick, FloorPointsComeBackWhereTheyWere) {
-  const Picture pic = PictureOf(RoomStyle::Square, {400, 298}, 45);
-  const double pixel = 1 / std::min(pic.view.ScaleX, pic.view.ScaleY);
-  for (double y = 0; y <= pic.view.MazeLength; y += 0.5) {
-    for (double x = 0; x <= pic.view.MazeWidth; x += 0.75) {
-      const WindowPoint p = ProjectPoint(pic.view, {x, y, 0}, pic.drawingHeight);
-      const std::optional<PlanePoint> back = FloorPointAt(pic.view, p.x + 0.5, p.y + 0.5, pic.drawingHeight);
-      ASSERT_TRUE(back.has_value());
-      // Within a pixel's worth of floor, which the far edge's perspective stretches by up to 3 times.
-      EXPECT_NEAR(back->x, x, 3 * pixel) << x << "," << y;
-      EXPECT_NEAR(back->y, y, 3 * pixel) << x << "," << y;
+TEST(RoomPick, PlanePointsComeBackWhereTheyWere) {
+  for (const double tilt : kTilts) {
+    const Picture pic = PictureOf(RoomStyle::Square, {400, 298}, tilt);
+    const double pixel = 1 / std::min(pic.view.ScaleX, pic.view.ScaleY);
+    for (const double z : {0.0, 2.0}) {
+      for (double y = 0; y <= pic.view.MazeLength; y += 0.5) {
+        for (double x = 0; x <= pic.view.MazeWidth; x += 0.75) {
+          const WindowPoint p = ProjectPoint(pic.view, {x, y, z}, pic.drawingHeight);
+          const std::optional<PlanePoint> back = PlanePointAt(pic.view, p.x + 0.5, p.y + 0.5, z, pic.drawingHeight);
+          ASSERT_TRUE(back.has_value());
+          // Within a pixel's worth of the plane, which the far edge's perspective stretches.
+          EXPECT_NEAR(back->x, x, 3 * pixel) << x << "," << y << "," << z << " tilt " << tilt;
+          EXPECT_NEAR(back->y, y, 3 * pixel) << x << "," << y << "," << z << " tilt " << tilt;
+        }
+      }
     }
   }
 }
@@ -86,20 +90,22 @@ TEST(RoomPick, PointsOffTheMazeFindNoRoom) {
       const Picture pic = PictureOf(style, {400, 298}, tilt);
       const Lattice lattice(style, pic.layout);
       const ViewGeometry& v = pic.view;
-      const MazePoint outside[] = {{-0.4, v.MazeLength / 2, 0}, {v.MazeWidth + 0.4, v.MazeLength / 2, 0},
-                                   {v.MazeWidth / 2, -0.4, 0}, {v.MazeWidth / 2, v.MazeLength + 0.4, 0}};
+      const MazePoint outside[] = {{-0.4, v.MazeLength / 2, kPickHeight},
+                                   {v.MazeWidth + 0.4, v.MazeLength / 2, kPickHeight},
+                                   {v.MazeWidth / 2, -0.4, kPickHeight},
+                                   {v.MazeWidth / 2, v.MazeLength + 0.4, kPickHeight}};
       for (const MazePoint& m : outside) {
         const WindowPoint p = ProjectPoint(v, m, pic.drawingHeight);
         EXPECT_EQ(RoomAtPoint(v, lattice, p.x + 0.5, p.y + 0.5, pic.drawingHeight), std::nullopt)
             << m.x << "," << m.y << " tilt " << tilt;
       }
       // Far above the picture lies the sky: no floor at all.
-      EXPECT_EQ(FloorPointAt(v, 100, -1e6, pic.drawingHeight), std::nullopt);
+      EXPECT_EQ(PlanePointAt(v, 100, -1e6, 0, pic.drawingHeight), std::nullopt);
       EXPECT_EQ(RoomAtPoint(v, lattice, 100, -1e6, pic.drawingHeight), std::nullopt);
     }
   }
   // A view not yet computed finds nothing.
-  EXPECT_EQ(FloorPointAt(ViewGeometry{}, 10, 10, 100), std::nullopt);
+  EXPECT_EQ(PlanePointAt(ViewGeometry{}, 10, 10, 0, 100), std::nullopt);
 }
 
 TEST(RoomPick, SwipesPickTheNeighbourInTheirDirection) {
