@@ -9,6 +9,7 @@
 #include "maze/maze.h"
 #include "platform/clock.h"
 #include "platform/web/web_window.h"
+#include "view/room_pick.h"
 
 // clang-format off
 EM_JS(void, web_report_search, (int hex, int columns, int rows, double candidates, double seconds), {
@@ -61,7 +62,8 @@ void MeasureSearch(int hex, int columns, int rows) {
 }
 
 // For the page's tests: where the centre of a room (a cell of the maze grid) lies on the page, in CSS
-// pixels of the client area; (-1, -1) before a maze is laid out.
+// pixels of the client area, in the plane where a click or tap picks rooms (the wall tops); (-1, -1)
+// before a maze is laid out.
 void MeasureRoomCentre(const frmWendral& form, const WebWindow& window, int row, int col) {
   if (!form.MazeLaidOut()) {
     web_report_point(-1, -1);
@@ -69,7 +71,7 @@ void MeasureRoomCentre(const frmWendral& form, const WebWindow& window, int row,
   }
   const Lattice lattice(form.MazeStyle(), form.GetMaze().Layout);
   const FloorSpot spot = lattice.Centre(GridCell{row, col});
-  const WindowPoint p = form.ProjectPoint(MazePoint{spot.x, spot.y, 0});
+  const WindowPoint p = form.ProjectPoint(MazePoint{spot.x, spot.y, kPickHeight});
   const double ratio = window.DevicePixelRatio();
   web_report_point((p.x + 0.5) / ratio, (p.y + 0.5) / ratio);
 }
