@@ -1,6 +1,6 @@
 # Wendral in a web page: the game's own sources (maze, view, play, app, the platform core) with the web
-# window of src/platform/web, built by Emscripten into site/: index.html, index.js, index.wasm and the
-# icon. Included by the top CMakeLists.txt instead of the desktop build when the compiler is Emscripten;
+# window of src/platform/web, built by Emscripten into site/: index.html, index.js, index.wasm, the
+# icons, the app manifest and the service worker. Included by the top CMakeLists.txt instead of the desktop build when the compiler is Emscripten;
 # needs neither Qt nor the test and benchmark libraries.
 
 # The same folders as the desktop libraries, so files added there are picked up here too.
@@ -43,6 +43,37 @@ target_link_options(wendral_web PRIVATE
 set_target_properties(wendral_web PROPERTIES
   OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${WENDRAL_SITE_DIR}
   LINK_DEPENDS ${WENDRAL_WEB_SHELL})
-add_custom_command(TARGET wendral_web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/data/io.github.wendral.Wendral.svg
-          ${WENDRAL_SITE_DIR}/wendral.svg)
+
+# The installable app around the page: the icon (the game's own, and as pictures of 192 and 512
+# pixels, one of them maskable), the manifest and the service worker that keeps the build for offline
+# play (sw.js, versioned by the hashes of the files it keeps).
+find_program(WENDRAL_RSVG_CONVERT rsvg-convert NO_CMAKE_FIND_ROOT_PATH)
+if(NOT WENDRAL_RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert is missing: scripts/build-web.sh installs it (librsvg2-bin)")
+endif()
+set(WENDRAL_ICON_SVG ${CMAKE_CURRENT_SOURCE_DIR}/data/io.github.wendral.Wendral.svg)
+set(WENDRAL_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web)
+set(WENDRAL_ICON_WORK ${CMAKE_BINARY_DIR}/icons)
+add_custom_command(
+  OUTPUT ${WENDRAL_SITE_DIR}/wendral.svg ${WENDRAL_SITE_DIR}/icon-192.png ${WENDRAL_SITE_DIR}/icon-512.png
+         ${WENDRAL_SITE_DIR}/icon-maskable-512.png
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WENDRAL_SITE_DIR} ${WENDRAL_ICON_WORK}
+  COMMAND ${CMAKE_COMMAND} -E copy ${WENDRAL_ICON_SVG} ${WENDRAL_SITE_DIR}/wendral.svg
+  COMMAND ${WENDRAL_RSVG_CONVERT} -w 192 -h 192 -o ${WENDRAL_SITE_DIR}/icon-192.png ${WENDRAL_ICON_SVG}
+  COMMAND ${WENDRAL_RSVG_CONVERT} -w 512 -h 512 -o ${WENDRAL_ICON_WORK}/icon-512.png ${WENDRAL_ICON_SVG}
+  COMMAND ${CMAKE_COMMAND} -E copy ${WENDRAL_ICON_WORK}/icon-512.png ${WENDRAL_SITE_DIR}/icon-512.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${WENDRAL_WEB_DIR}/icon-maskable.svg ${WENDRAL_ICON_WORK}/icon-maskable.svg
+  COMMAND ${WENDRAL_RSVG_CONVERT} -w 512 -h 512 -o ${WENDRAL_SITE_DIR}/icon-maskable-512.png
+          ${WENDRAL_ICON_WORK}/icon-maskable.svg
+  DEPENDS ${WENDRAL_ICON_SVG} ${WENDRAL_WEB_DIR}/icon-maskable.svg
+  COMMENT "Making the page's icons")
+add_custom_command(
+  OUTPUT ${WENDRAL_SITE_DIR}/sw.js ${WENDRAL_SITE_DIR}/manifest.webmanifest
+  COMMAND ${CMAKE_COMMAND} -E copy ${WENDRAL_WEB_DIR}/manifest.webmanifest ${WENDRAL_SITE_DIR}/manifest.webmanifest
+  COMMAND ${CMAKE_COMMAND} -DSITE=${WENDRAL_SITE_DIR} -DTEMPLATE=${WENDRAL_WEB_DIR}/sw.js
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-site.cmake
+  DEPENDS wendral_web ${WENDRAL_WEB_DIR}/manifest.webmanifest ${WENDRAL_WEB_DIR}/sw.js
+          ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-site.cmake ${WENDRAL_SITE_DIR}/icon-192.png
+          ${WENDRAL_SITE_DIR}/icon-512.png ${WENDRAL_SITE_DIR}/icon-maskable-512.png ${WENDRAL_SITE_DIR}/wendral.svg
+  COMMENT "Writing the page's manifest and service worker")
+add_custom_target(wendral_site ALL DEPENDS ${WENDRAL_SITE_DIR}/sw.js)

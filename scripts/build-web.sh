@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds Wendral's web page with Debian's Emscripten into build-web/site/ (index.html, index.js,
-# index.wasm, the icon), installing Emscripten first if it is missing.
+# index.wasm, the icons, the app manifest, the service worker sw.js), installing Emscripten and
+# rsvg-convert (which makes the icons) first if they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh emscripten
+scripts/setup.sh emscripten librsvg2-bin
 # Debian's Emscripten finds Debian's JavaScript modules only through NODE_PATH when another Node.js
 # comes first on the path, and runs best under Debian's own Python.
 export NODE_PATH=/usr/share/nodejs

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tests Wendral's web page in headless Chromium, driven by Selenium: installs what is missing, builds
 # the page (and wendral-maze natively, whose pictures the page must match, if build/ lacks it), serves
-# the page on 127.0.0.1 and runs tests/web.
+# the page on 127.0.0.1 and runs tests/web; then audits it with Lighthouse (scripts/lighthouse.sh)
+# where Lighthouse is installed or the npm registry can be reached, and says so where it cannot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,3 +15,13 @@ if [ ! -x "$tool" ]; then
 fi
 # Debian's Python, which has Debian's Selenium, whatever python3 comes first on the path.
 /usr/bin/python3 tests/web/test_web.py build-web/site "$tool"
+
+registry=https://registry.npmjs.org/
+if command -v npm >/dev/null; then registry=$(npm config get registry); fi
+if command -v lighthouse >/dev/null ||
+   /usr/bin/python3 -c "import sys, urllib.request; urllib.request.urlopen(sys.argv[1], timeout=10)" "$registry" 2>/dev/null; then
+  scripts/lighthouse.sh
+else
+  echo "test-web.sh: the npm registry ($registry) cannot be reached and Lighthouse is not installed:" \
+       "the Lighthouse audit is skipped"
+fi

@@ -4,34 +4,76 @@
 #include <emscripten.h>
 
 #include "app/form.h"
+#include "maze/lattice.h"
 #include "maze/named_maze.h"
 #include "maze/maze.h"
 #include "platform/clock.h"
 #include "platform/web/web_window.h"
+#include "view/room_pick.h"
 
 // clang-format off
 EM_JS(void, web_report_search, (int hex, int columns, int rows, double candidates, double seconds), {
   Module.wendral.searchMeasured(hex, columns, rows, candidates, seconds);
 });
+EM_JS(void, web_report_point, (double x, double y), { Module.wendral.pointMeasured(x, y); });
 // clang-format on
 
 namespace wendral {
 namespace {
 
-// For the page's tests: one timed maze search of the game's budget on a grid of the given rooms,
-// reported back to the page with the number of candidates it tried.
+constexpr double kTimeBudget = 0.25;  // seconds of maze choice, as the desktop game searches
+
+// A search in slices (WebWindow::YieldIfLong): its clock counts only the time spent searching, so that
+// the page examines as many candidates in its budget as it would in one piece.
+class SearchPacer {
+ public:
+  SearchLimit Limit() {
+    SearchLimit limit;
+    limit.TimeBudget = kTimeBudget;
+    limit.Clock = [this] { return ReadClock() - static_cast<float>(awaySeconds_); };
+    limit.Yield = [this] { awaySeconds_ += WebWindow::YieldIfLong() / 1000; };
+    return limit;
+  }
+
+ private:
+  double awaySeconds_ = 0;  // time given to the browser so far
+};
+
+SeedDigits ChooseMazeInSlices(const std::string& seedText, Maze& maze, RoomStyle style) {
+  WebWindow::YieldIfLong();  // after the maze's layout
+  SearchPacer pacer;
+  const SeedDigits digits = SearchMaze(style, seedText, maze, pacer.Limit()).BestDigits;
+  WebWindow::YieldIfLong();  // before the view is computed and the picture cleared
+  return digits;
+}
+
+// For the page's tests: one timed maze search of the game's budget on a grid of the given rooms, in
+// slices as the game's, reported back to the page with the number of candidates it tried.
 void MeasureSearch(int hex, int columns, int rows) {
   const RoomStyle style = hex != 0 ? RoomStyle::Hex : RoomStyle::Square;
   if (CheckRoomCounts(style, columns, rows) != LayoutCheck::Ok) return;
   const MazeLayout l = LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
   Maze maze;
   maze.LayOut(l);
-  SearchLimit limit;
-  limit.TimeBudget = 0.25;
-  limit.Clock = ReadClock;
+  SearchPacer pacer;
   const double start = emscripten_get_now();
-  const SelectionResult result = SearchMaze(style, " 45123.45", maze, limit);
+  const SelectionResult result = SearchMaze(style, " 45123.45", maze, pacer.Limit());
   web_report_search(hex, columns, rows, static_cast<double>(result.Candidates), (emscripten_get_now() - start) / 1000);
+}
+
+// For the page's tests: where the centre of a room (a cell of the maze grid) lies on the page, in CSS
+// pixels of the client area, in the plane where a click or tap picks rooms (the wall tops); (-1, -1)
+// before a maze is laid out.
+void MeasureRoomCentre(const frmWendral& form, const WebWindow& window, int row, int col) {
+  if (!form.MazeLaidOut()) {
+    web_report_point(-1, -1);
+    return;
+  }
+  const Lattice lattice(form.MazeStyle(), form.GetMaze().Layout);
+  const FloorSpot spot = lattice.Centre(GridCell{row, col});
+  const WindowPoint p = form.ProjectPoint(MazePoint{spot.x, spot.y, kPickHeight});
+  const double ratio = window.DevicePixelRatio();
+  web_report_point((p.x + 0.5) / ratio, (p.y + 0.5) / ratio);
 }
 
 }  // namespace
@@ -46,10 +88,13 @@ int main() {
   const NamedMazeReading reading = ReadMazeFragment(WebWindow::AddressFragment());
   if (!reading.Why.empty()) WebWindow::LogLine("wendral: the maze in the address is ignored: " + reading.Why);
   if (reading.Maze) form.StartWithMaze(*reading.Maze);
+  // The game's search, cut into slices that leave the browser free to draw and take input.
+  form.SetMazeChooser([](Maze& maze, RoomStyle style) { return ChooseMazeInSlices(form.SeedText(), maze, style); });
 
   window.Attach(&form);
   window.SetTestRequest([](int type, const std::array<int, 3>& args) {
-    if (type == 8) MeasureSearch(args[0], args[1], args[2]);
+    if (type == 16) MeasureSearch(args[0], args[1], args[2]);
+    if (type == 17) MeasureRoomCentre(form, window, args[0], args[1]);
   });
   window.Show();
   window.Run();

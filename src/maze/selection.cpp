@@ -142,6 +142,7 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
         measure(scratch, first, end, mine, next);
         done += end - first;
         if (isCaller && !counted && timeIsUp()) stop.store(true, std::memory_order_relaxed);
+        if (isCaller && limit.Yield) limit.Yield();
       }
     } catch (...) {
       stop.store(true, std::memory_order_relaxed);  // the others must not wait for a clock nobody reads

@@ -22,6 +22,10 @@ struct SearchLimit {
   // Seconds since midnight, read only by the thread that called the search. Empty: a steady clock
   // that never passes midnight.
   std::function<float()> Clock;
+  // Called by the thread that called the search after each chunk of candidates it measured (after
+  // each candidate when it searches alone), so that a caller with one line of execution (a web page)
+  // can let other work run; it decides itself how often it does. Empty: never called.
+  std::function<void()> Yield;
 };
 
 inline constexpr int kMaxSearchThreads = 256;

@@ -2,9 +2,11 @@
 // budget, a first candidate that overruns the budget, and a clock that passes midnight.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "maze/maze.h"
@@ -219,6 +221,32 @@ TEST(Selection, EveryThreadCountChoosesAsOneThreadDoes) {
           ASSERT_EQ(many.grid()[r][col], one.grid()[r][col]) << r << "," << col;
         }
       }
+    }
+  }
+}
+
+TEST(Selection, YieldRunsOnlyOnTheCallingThreadAndLeavesTheChoiceAlone) {
+  // Alone, the caller yields after every candidate; with helpers, after each of its chunks (if it gets
+  // any before they take them all). Either way the choice is the one made without yielding.
+  for (int threads : {1, 3}) {
+    SCOPED_TRACE(threads);
+    SearchSetup plain(RoomStyle::Hex, 9, 5);
+    const SelectionResult expected = plain.Search(RoomStyle::Hex, " 45296.13", Count(500, threads));
+    std::atomic<int> calls{0};
+    std::atomic<bool> elsewhere{false};
+    const std::thread::id caller = std::this_thread::get_id();
+    SearchLimit limit = Count(500, threads);
+    limit.Yield = [&] {
+      ++calls;
+      if (std::this_thread::get_id() != caller) elsewhere = true;
+    };
+    SearchSetup yielding(RoomStyle::Hex, 9, 5);
+    const SelectionResult result = yielding.Search(RoomStyle::Hex, " 45296.13", limit);
+    EXPECT_EQ(result.BestDigits, expected.BestDigits);
+    EXPECT_EQ(result.Candidates, 500);
+    EXPECT_FALSE(elsewhere);
+    if (threads == 1) {
+      EXPECT_EQ(calls, 500);
     }
   }
 }

@@ -1,15 +1,15 @@
 """The web page in a real headless browser: the first picture, walking, Solve, Clear, New, both styles,
 the tilt bar, resizing, the About box, Exit, named mazes against wendral-maze's own pictures, a bad
-address, the page's size and the speed of its maze search.
+address, the page's size and the speed of its maze search; on an emulated phone: taps, swipes, the
+page's targets and width, sharing; installing, offline play, and no long task.
 
 Run by scripts/test-web.sh: python3 tests/web/test_web.py SITE_DIR WENDRAL_MAZE
 """
 import base64
-import functools
-import http.server
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -23,6 +23,9 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import web_server  # noqa: E402  (the page's own server, as scripts/serve-web.sh runs it)
+
 SITE = None
 TOOL = None
 SQUARE_TEXT = "Use the arrow keys to solve."
@@ -35,13 +38,7 @@ HEX_STEPS = [(-1, -2), (1, -2), (-2, 0), (2, 0), (-1, 2), (1, 2)]
 SQUARE_KEYS = [Keys.ARROW_LEFT, Keys.ARROW_DOWN, Keys.ARROW_RIGHT, Keys.ARROW_UP]
 HEX_KEYS = [Keys.HOME, Keys.END, Keys.ARROW_UP, Keys.ARROW_DOWN, Keys.PAGE_UP, Keys.PAGE_DOWN]
 STATUS_PX, TILT_PX = 288 / 15, 252 / 15  # the status line's height and the tilt bar's width
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
-
-    def log_message(self, *args):
-        pass
+TOUCH_TEXT = "Swipe or tap a room to walk."
 
 
 def tool(*args):
@@ -81,14 +78,17 @@ class Browser(unittest.TestCase):
     """One browser for all tests of a class; each test opens the page afresh."""
 
     FLAGS = ()  # the browser's own, for the screen it shows the page on
+    MOBILE = None  # Chromium's mobile emulation (a phone's screen, touch), if any
+    SITE_DIR = None  # the site served, if not the one built
 
     @classmethod
     def setUpClass(cls):
-        handler = functools.partial(QuietHandler, directory=SITE)
-        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        cls.server = web_server.make_server(cls.SITE_DIR or SITE)
         threading.Thread(target=cls.server.serve_forever, daemon=True).start()
         cls.base = "http://127.0.0.1:%d/" % cls.server.server_address[1]
         options = webdriver.ChromeOptions()
+        if cls.MOBILE:
+            options.add_experimental_option("mobileEmulation", cls.MOBILE)
         options.binary_location = "/usr/bin/chromium"
         for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync", *cls.FLAGS):
@@ -207,6 +207,47 @@ class Browser(unittest.TestCase):
         result = self.driver.execute_async_script(COMPARE_SCRIPT, data, width, height)
         self.assertGreater(result["compared"], width * height // 2)
         self.assertEqual(result["differ"], 0, json.dumps(result))
+
+    def canvas_print(self):
+        """The canvas's size and a hash of all its pixels."""
+        return self.js("""
+            var c = document.getElementById('canvas'), d = new Uint32Array(c.getContext('2d').getImageData(0, 0, c.width, c.height).data.buffer);
+            var h = 0;
+            for (var i = 0; i < d.length; i++) h = (Math.imul(h, 31) + d[i]) | 0;
+            return [c.width, c.height, h];""")
+
+    def settled(self, quiet=0.5):
+        """Waits until the canvas has not changed for `quiet` seconds (a walk has ended); returns its print."""
+        last, since = self.canvas_print(), time.time()
+        end = since + 20
+        while time.time() - since < quiet:
+            self.assertLess(time.time(), end, "the picture keeps changing")
+            time.sleep(0.05)
+            now = self.canvas_print()
+            if now != last:
+                last, since = now, time.time()
+        return last
+
+    def room_centre(self, cell):
+        """A room's centre (row and column of the maze grid) in CSS pixels of the client area."""
+        return self.driver.execute_async_script(
+            "var done = arguments[arguments.length - 1];"
+            "Module.wendral.roomCentre(arguments[0], arguments[1]).then(done);", *cell)
+
+    def client_origin(self):
+        return self.js("var r = document.getElementById('client').getBoundingClientRect(); return [r.left, r.top]")
+
+
+def rooms_along(style, directions):
+    """The rooms (grid cells) a walk from the start room passes, the start room first."""
+    steps = HEX_STEPS if style == "hex" else SQUARE_STEPS
+    r, c = (2, 3) if style == "hex" else (1, 1)
+    rooms = [(r, c)]
+    for d in directions:
+        r, c = r + 2 * steps[d][0], c + 2 * steps[d][1]
+        rooms.append((r, c))
+    return rooms
+
 
 
 class Page(Browser):
@@ -383,6 +424,23 @@ class Page(Browser):
         self.wait_for(lambda: self.driver.find_element(By.ID, "ended").is_displayed(), what="the end")
         self.assertFalse(self.driver.find_element(By.ID, "menubar").is_displayed())
 
+    def test_a_click_walks_to_the_room_as_the_keys_do(self):
+        name = "#style=hex&rooms=9x5&digits=90210455&tilt=50"
+        path = solution_directions("hex", "9x5", "90210455")[:6]
+        self.open(name)
+        self.opened_picture("hex", HEX_TEXT)
+        x, y = self.room_centre(rooms_along("hex", path)[-1])
+        canvas = self.driver.find_element(By.ID, "canvas")
+        # Selenium's offsets count from the element's centre.
+        ActionChains(self.driver).move_to_element_with_offset(
+            canvas, x - canvas.size["width"] / 2, y - canvas.size["height"] / 2).click().perform()
+        walked = self.settled()
+        self.open(name)
+        self.opened_picture("hex", HEX_TEXT)
+        self.press(*[HEX_KEYS[d] for d in path])
+        self.assertEqual(self.settled(), walked)
+        self.assertGreater(self.count(GREEN), 0)
+
     def test_page_is_small_and_its_speed_is_reported(self):
         size = sum(os.path.getsize(os.path.join(SITE, f)) for f in ("index.html", "index.js", "index.wasm"))
         self.assertLessEqual(size, 400 * 1024)
@@ -493,6 +551,330 @@ class DensePage(Browser):
         self.assertGreater(self.count(GREEN), 0)
 
 
+PHONE_UA = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile "
+            "Safari/537.36")
+
+
+class Phone(Browser):
+    """The page on an emulated phone: a touch screen of 390 by 844 CSS pixels at 3 device pixels each."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": PHONE_UA})
+        cls.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+    def show(self, width, height):
+        """Turns or swaps the phone: a screen of width by height CSS pixels."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True,
+            "screenOrientation": {"type": "portraitPrimary" if height > width else "landscapePrimary",
+                                  "angle": 0 if height > width else 90}})
+
+    def open_phone(self, fragment="", size=(390, 844)):
+        self.driver.get("about:blank")
+        self.show(*size)
+        self.driver.get(self.base + fragment)
+        self.wait_for(lambda: self.pictures() > 0, what="the first picture")
+
+    def touch(self, kind, *points):
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]})
+
+    def on_page(self, x, y):
+        left, top = self.client_origin()
+        return x + left, y + top
+
+    def tap(self, x, y):
+        """A tap at a point of the client area (CSS pixels)."""
+        p = self.on_page(x, y)
+        self.touch("touchStart", p)
+        self.touch("touchEnd")
+
+    def tap_element(self, element_id):
+        r = self.js("var r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                    "return [r.left + r.width / 2, r.top + r.height / 2]", element_id)
+        self.touch("touchStart", r)
+        self.touch("touchEnd")
+
+    def swipe(self, x, y, dx, dy, hold=0.0):
+        """A swipe from a point of the client area by (dx, dy) CSS pixels; the finger stays down `hold`
+        seconds after it."""
+        x, y = self.on_page(x, y)
+        self.touch("touchStart", (x, y))
+        self.touch("touchMove", (x + dx / 4, y + dy / 4))  # not yet a swipe
+        self.touch("touchMove", (x + dx, y + dy))
+        time.sleep(hold)
+        self.touch("touchEnd")
+
+    def towards(self, room, neighbour, length=40):
+        """The swipe from a room towards a neighbour's centre on the screen, `length` pixels long."""
+        (x0, y0), (x1, y1) = self.room_centre(room), self.room_centre(neighbour)
+        scale = length / ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5
+        return x0, y0, (x1 - x0) * scale, (y1 - y0) * scale
+
+    MAZES = (("square", "6x8", "38371842", 45), ("hex", "5x6", "90210455", 40))
+
+    def test_the_status_line_says_how_to_walk_by_touch(self):
+        for style, rooms, digits, tilt in self.MAZES:
+            with self.subTest(style=style):
+                self.open_phone("#style=%s&rooms=%s&digits=%s&tilt=%d" % (style, rooms, digits, tilt))
+                self.assertEqual(self.status(), TOUCH_TEXT)
+
+    def test_a_tap_walks_to_the_room_as_the_keys_do(self):
+        for style, rooms, digits, tilt in self.MAZES:
+            with self.subTest(style=style):
+                name = "#style=%s&rooms=%s&digits=%s&tilt=%d" % (style, rooms, digits, tilt)
+                path = solution_directions(style, rooms, digits)[:7]
+                keys = HEX_KEYS if style == "hex" else SQUARE_KEYS
+                self.open_phone(name)
+                self.tap(*self.room_centre(rooms_along(style, path)[-1]))
+                tapped = self.settled()
+                self.open_phone(name)
+                self.press(*[keys[d] for d in path])
+                self.assertEqual(self.settled(), tapped)
+
+    def test_a_swipe_takes_the_step_of_its_direction_or_beeps_at_a_wall(self):
+        # From a room a few steps in, a swipe towards each neighbour on the screen against the key of
+        # that direction: the same picture and the same beeps. Both a step and a wall are met.
+        for style, rooms, digits, tilt in self.MAZES:
+            keys, steps = (HEX_KEYS, HEX_STEPS) if style == "hex" else (SQUARE_KEYS, SQUARE_STEPS)
+            name = "#style=%s&rooms=%s&digits=%s&tilt=%d" % (style, rooms, digits, tilt)
+            path = solution_directions(style, rooms, digits)[:3]
+            room = rooms_along(style, path)[-1]
+            outcomes = set()
+            for d, (dr, dc) in enumerate(steps):
+                with self.subTest(style=style, direction=d):
+                    self.open_phone(name)
+                    self.press(*[keys[k] for k in path])
+                    self.press(Keys.HOME if style == "square" else Keys.ARROW_LEFT)  # the first beep takes long
+                    before, beeps = self.settled(), self.beeps()
+                    self.swipe(*self.towards(room, (room[0] + 2 * dr, room[1] + 2 * dc)))
+                    swiped = (self.settled(), self.beeps() - beeps)
+                    self.open_phone(name)
+                    self.press(*[keys[k] for k in path])
+                    self.press(Keys.HOME if style == "square" else Keys.ARROW_LEFT)
+                    self.settled()
+                    beeps = self.beeps()
+                    self.press(keys[d])
+                    self.assertEqual(swiped, (self.settled(), self.beeps() - beeps))
+                    wall = swiped[1] == 1
+                    if wall:
+                        self.assertEqual(swiped[0], before)  # a wall: nothing moves
+                    outcomes.add(wall)
+            self.assertEqual(outcomes, {True, False})
+
+    def test_swipe_and_hold_keeps_stepping_and_a_key_stops_a_walk(self):
+        style, rooms, digits, tilt = self.MAZES[0]
+        name = "#style=%s&rooms=%s&digits=%s&tilt=%d" % (style, rooms, digits, tilt)
+        path = solution_directions(style, rooms, digits)
+        # At the first run of two equal steps along the solution a held swipe goes on past the first.
+        run = next(i for i in range(len(path) - 1) if path[i] == path[i + 1])
+        start, one = rooms_along(style, path[:run + 1])[-2:]
+        greens = []
+        for hold in (0, 0.8):
+            self.open_phone(name)
+            self.press(*[SQUARE_KEYS[d] for d in path[:run]])
+            self.settled()
+            self.swipe(*self.towards(start, one), hold=hold)
+            self.settled()
+            greens.append(self.count(GREEN))
+        self.assertGreater(greens[1], greens[0])
+
+        # A tap on the last room walks the whole way; a key soon after the tap stops the walk short of it.
+        last = self.room_centre(rooms_along(style, path)[-1])
+        self.tap(*last)
+        self.settled()
+        whole = self.count(GREEN)
+        self.open_phone(name)
+        self.tap(*last)
+        time.sleep(0.15)
+        self.press(Keys.ARROW_UP)
+        self.settled()
+        self.assertLess(self.count(GREEN), whole)
+
+    def test_a_tap_while_the_picture_draws_does_nothing(self):
+        self.open_phone()  # the phone's own maze: large enough to take a while to draw
+        target = self.room_centre((7, 7))
+        drawn = self.settled()
+        done = self.pictures()
+        self.chord(Keys.CONTROL, "c")  # Clear: the same picture drawn again
+        self.wait_for(lambda: self.status() == "", what="the drawing")
+        self.tap(*target)
+        self.assertEqual(self.pictures(), done, "the tap came after the drawing")
+        self.wait_picture(done)
+        self.assertEqual(self.settled(), drawn)
+
+    def test_targets_are_a_finger_wide_and_nothing_overflows(self):
+        for size in ((320, 640), (390, 844), (844, 390)):
+            with self.subTest(size=size):
+                self.open_phone(size=size)
+                self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), size[0])
+                small = self.js("""
+                    var small = [], all = document.querySelectorAll('#menubar .title, #tilt');
+                    all.forEach(function (e) { var r = e.getBoundingClientRect(); if (r.width < 44 || r.height < 44) small.push(e.id || e.textContent); });
+                    return small;""")
+                self.assertEqual(small, [])
+                for menu in range(3):
+                    self.tap_element("menu-%d" % menu)
+                    rows = self.js("""
+                        var open = document.querySelector('.menu.open');
+                        if (!open) return null;
+                        return Array.from(open.querySelectorAll('.item')).map(function (e) {
+                          var r = e.getBoundingClientRect(); return [e.id, r.left, r.right, r.height]; });""")
+                    self.assertTrue(rows, "menu %d opens by a tap" % menu)
+                    for row_id, left, right, height in rows:
+                        self.assertGreaterEqual(height, 44, row_id)
+                        self.assertGreaterEqual(left, 0, row_id)
+                        self.assertLessEqual(right, size[0], row_id)
+                    self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), size[0])
+                # A tap outside closes the menu and walks nowhere.
+                green, beeps = self.count(GREEN), self.beeps()
+                self.tap(size[0] / 3, size[1] / 2)
+                self.assertIsNone(self.js("return document.querySelector('.menu.open')"))
+                time.sleep(0.3)
+                self.assertEqual((self.count(GREEN), self.beeps()), (green, beeps))
+        # The About box's button, opened by taps.
+        self.tap_element("menu-2")
+        self.tap_element("menu-2-0")
+        self.wait_for(lambda: self.js("return document.getElementById('about').open"), what="the About box")
+        box = self.js("var r = document.getElementById('about-ok').getBoundingClientRect(); return [r.width, r.height]")
+        self.assertGreaterEqual(min(box), 44)
+
+    def test_turning_the_phone_is_a_resize(self):
+        self.open_phone()
+        rooms = self.fragment()["rooms"]
+        done = self.pictures()
+        self.show(844, 390)
+        self.wait_picture(done)
+        self.wait_for(lambda: self.fragment()["rooms"] != rooms, what="the new maze's name")
+        self.assertEqual(self.client_size(), [844, 390 - 45])
+        canvas = self.js("var c = document.getElementById('canvas'); return [c.width, c.height]")
+        self.assertEqual(canvas, [844 * 3, (390 - 45) * 3])
+
+    def test_share_maze_shares_the_address_or_copies_it(self):
+        self.open_phone("#style=square&rooms=6x8&digits=38371842&tilt=45")
+        status = self.status()
+        # A browser that shares: the address is handed over.
+        self.js("window.shared = []; navigator.share = function (data) { shared.push(data); return Promise.resolve(); };")
+        self.tap_element("menu-0")
+        self.tap_element("menu-share")
+        self.assertEqual(self.js("return shared.map(function (d) { return d.url; })"), [self.js("return location.href")])
+        # One that does not: the address goes to the clipboard, and a note says so for a moment.
+        self.js("navigator.share = undefined; window.copied = [];"
+                "Object.defineProperty(navigator, 'clipboard', {value: {writeText: function (t) { copied.push(t); return Promise.resolve(); }}});")
+        self.tap_element("menu-0")
+        self.tap_element("menu-share")
+        self.wait_for(lambda: self.js("return !document.getElementById('note').hidden"), what="the note")
+        self.assertEqual(self.js("return copied"), [self.js("return location.href")])
+        self.assertEqual(self.js("return document.getElementById('note').textContent"), "Link to this maze copied.")
+        self.assertEqual(self.status(), status)
+        self.wait_for(lambda: self.js("return document.getElementById('note').hidden"), timeout=5, what="the note to go")
+
+    def test_no_task_runs_longer_than_50_ms(self):
+        # Playing: a walk, a new maze (the 0.25 s search and a whole picture), the other style. Each is cut
+        # into slices of 5 ms; a busy machine may still stretch the browser's own work past 50 ms now and
+        # then, so the round is played up to three times and one round without a long task passes (work
+        # done in one piece makes every round fail).
+        script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.longTasks = [];
+            new PerformanceObserver(function (list) {
+              list.getEntries().forEach(function (e) { longTasks.push([Math.round(e.startTime), Math.round(e.duration)]); });
+            }).observe({type: 'longtask', buffered: true});"""})
+        try:
+            rounds = []
+            for _ in range(3):
+                self.open_phone()
+                self.settled()
+                print("long tasks while the page loads (start ms, duration ms): %s" % self.js("return longTasks"))
+                self.js("longTasks = []")
+                self.tap(*self.room_centre((7, 7)))
+                self.settled()
+                for action in (lambda: self.press(Keys.F2), lambda: self.chord(Keys.CONTROL, "h")):
+                    done = self.pictures()
+                    action()
+                    self.wait_picture(done)
+                self.settled()
+                rounds.append(self.js("return longTasks"))
+                print("long tasks while playing: %s" % rounds[-1])
+                if not rounds[-1]:
+                    break
+            self.assertIn([], rounds)
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+
+
+class Installed(Browser):
+    """The page as an app: installable, playable offline after one visit, and replaced by a new build. It is
+    served from a copy of the site, which a test changes into a new build."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.copy = tempfile.TemporaryDirectory()
+        shutil.copytree(SITE, cls.copy.name, dirs_exist_ok=True)
+        cls.SITE_DIR = cls.copy.name
+        super().setUpClass()
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        cls.copy.cleanup()
+
+    def restart_server(self, stop_only=False):
+        port = self.server.server_address[1]
+        self.server.shutdown()
+        self.server.server_close()
+        if stop_only:
+            return
+        type(self).server = web_server.make_server(self.SITE_DIR, port)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def kept(self):
+        """The names of the page's caches once its service worker controls it."""
+        self.wait_for(lambda: self.js("return !!navigator.serviceWorker.controller"), what="the service worker")
+        return self.driver.execute_async_script(
+            "var done = arguments[arguments.length - 1]; caches.keys().then(done);")
+
+    def test_chromium_finds_the_page_installable(self):
+        self.open()
+        self.kept()
+        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
+        manifest = self.driver.execute_async_script(
+            "var done = arguments[arguments.length - 1];"
+            "fetch('manifest.webmanifest').then(function (r) { return r.json(); }).then(done);")
+        self.assertEqual((manifest["name"], manifest["short_name"], manifest["display"]), ("Wendral", "Wendral", "standalone"))
+        icons = {(i["sizes"], i.get("purpose", "any")) for i in manifest["icons"]}
+        self.assertLessEqual({("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")}, icons)
+
+    def test_plays_offline_after_one_visit_and_a_new_build_replaces_it(self):
+        name = "#style=square&rooms=10x6&digits=38371842&tilt=45"
+        self.open(name)
+        with open(os.path.join(self.SITE_DIR, "sw.js")) as f:
+            version = re.search(r'var VERSION = "(\w+)";', f.read()).group(1)
+        self.assertEqual(self.kept(), ["wendral-" + version])
+
+        self.restart_server(stop_only=True)
+        try:
+            self.open(name)
+            self.opened_picture("square", SQUARE_TEXT)
+            self.press(SQUARE_KEYS[solution_directions("square", "10x6", "38371842")[0]])
+            self.wait_for(lambda: self.count(GREEN) > 0, what="a step offline")
+        finally:
+            # A new build on the server: another page and another version of the service worker.
+            with open(os.path.join(self.SITE_DIR, "sw.js")) as f:
+                worker = f.read().replace(version, "build2")
+            with open(os.path.join(self.SITE_DIR, "sw.js"), "w") as f:
+                f.write(worker)
+            with open(os.path.join(self.SITE_DIR, "index.html")) as f:
+                page = f.read().replace("<head>", '<head>\n<meta name="build" content="2">', 1)
+            with open(os.path.join(self.SITE_DIR, "index.html"), "w") as f:
+                f.write(page)
+            self.restart_server()
+        self.open(name)
+        self.assertEqual(self.js("var m = document.querySelector('meta[name=build]'); return m && m.content"), "2")
+        self.wait_for(lambda: self.kept() == ["wendral-build2"], what="the new build's files alone")
+
+
 def native_search(style, columns, rows):
     out = tool("select", "--style", style, "--rooms", "%dx%d" % (columns, rows), "--seed", " 45123.45", "--budget", "0.25",
                "--threads", "1")
@@ -539,5 +921,5 @@ if __name__ == "__main__":
     SITE, TOOL = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     runner = unittest.TextTestRunner(verbosity=2, resultclass=Summary)
     load = unittest.defaultTestLoader.loadTestsFromTestCase
-    result = runner.run(unittest.TestSuite([load(Page), load(DensePage)]))
+    result = runner.run(unittest.TestSuite([load(Page), load(DensePage), load(Phone), load(Installed)]))
     sys.exit(0 if result.wasSuccessful() else 1)

@@ -13,6 +13,9 @@
 EM_ASYNC_JS(void, web_wait_event, (), { await new Promise(function(wake) { Module.wendral.whenEvent(wake); }); });
 EM_JS(int, web_next_event, (int* args), { return Module.wendral.nextEvent(args >> 2, HEAP32); });
 EM_JS(void, web_set_timer, (int armed, int ms), { Module.wendral.setTimer(armed, ms); });
+EM_JS(void, web_set_timer2, (int armed, int ms), { Module.wendral.setTimer2(armed, ms); });
+EM_JS(int, web_touch_first, (), { return Module.wendral.touchFirst() ? 1 : 0; });
+EM_JS(int, web_coarse_pointer, (), { return Module.wendral.coarsePointer() ? 1 : 0; });
 EM_JS(void, web_page_size, (int* size), {
   var s = Module.wendral.clientSize();
   HEAP32[size >> 2] = s[0];
@@ -56,25 +59,77 @@ EM_JS(char*, web_fragment, (), {
   return p;
 });
 EM_JS(void, web_log_line, (const char* line), { console.warn(UTF8ToString(line)); });
+// A moment for the browser between two slices of work: a message to the page itself, which (unlike a
+// timer) the browser does not hold back for a few milliseconds.
+EM_ASYNC_JS(void, web_yield, (), {
+  await new Promise(function(go) {
+    var channel = new MessageChannel();
+    channel.port1.onmessage = function() { go(); };
+    channel.port2.postMessage(0);
+  });
+});
 // clang-format on
 
 namespace wendral {
 namespace {
 
 // Events the page queues, by their type number.
-enum EventType { kNone = 0, kTimer = 1, kResize = 2, kKey = 3, kMenu = 4, kScroll = 5, kChange = 6, kDialogClosed = 7 };
+enum EventType {
+  kNone = 0, kTimer = 1, kResize = 2, kKey = 3, kMenu = 4, kScroll = 5, kChange = 6, kDialogClosed = 7,
+  kMouseDown = 8, kSwipe = 9, kTimer2 = 10
+};
+
+// The page hands points and swipes over in 1/64 CSS pixel (whole numbers).
+constexpr float kPointUnits = 64.0f;
+// On a coarse pointer the tilt bar is a finger's width: 44 CSS pixels, in twips.
+constexpr float kTouchScrollWidthTwips = 44 * WindowDesign::kTwipsPerPixel;
 
 int Px(float twips) { return static_cast<int>(std::lround(twips / WindowDesign::kTwipsPerPixel)); }
 
+// The most pixels the canvas is given in one piece.
+constexpr int kPresentBandPixels = 1 << 17;
+
+// When the current task of the browser began (ms on the page's clock): the last return from it.
+double taskStart = 0;
+
 }  // namespace
 
+double WebWindow::YieldIfLong() {
+  const double now = emscripten_get_now();
+  if (now - taskStart < kSliceMs) return 0;
+  web_yield();
+  taskStart = emscripten_get_now();
+  return taskStart - now;
+}
+
+void WebWindow::WaitForEvent() {
+  web_wait_event();
+  taskStart = emscripten_get_now();
+}
+
+void WebWindow::PacedSurface::FillPolygon(const std::vector<WindowPoint>& points, COLORREF rgb) {
+  target_.FillPolygon(points, rgb);
+  YieldIfLong();
+}
+
+void WebWindow::PacedSurface::DrawLine(WindowPoint from, WindowPoint to, int width, COLORREF rgb) {
+  target_.DrawLine(from, to, width, rgb);
+  YieldIfLong();
+}
+
+void WebWindow::PacedSurface::Clear(COLORREF rgb) {
+  target_.Clear(rgb);
+  YieldIfLong();
+}
+
 WebWindow::WebWindow() {
-  dc_.surface = &surface_;
+  dc_.surface = &paced_;
   dc_.planes = 1;
   dc_.bitsPerPixel = 32;
   dc_.numColors = -1;
   for (auto& menu : enabled_) menu.fill(true);
   enabled_[static_cast<std::size_t>(Menu::Action)][3] = false;  // the separator
+  if (web_coarse_pointer() != 0) SetScrollWidthTwips(kTouchScrollWidthTwips);
 }
 
 std::string WebWindow::AddressFragment() {
@@ -87,13 +142,16 @@ std::string WebWindow::AddressFragment() {
 void WebWindow::LogLine(const std::string& line) { web_log_line(line.c_str()); }
 
 void WebWindow::Attach(FormEvents* events) {
+  YieldIfLong();  // after the page's start (the WebAssembly made ready to run)
   events_ = events;
   web_set_scroll_value(ScrollValue());
   if (Live()) events_->Form_Load();
 }
 
 void WebWindow::Show() {
+  YieldIfLong();
   FollowPageSize();
+  YieldIfLong();  // the first layout of the page and a canvas of the window's size take their time
   ControlsMoved();
   shown_ = true;
   if (Live()) events_->Form_Resize();
@@ -103,7 +161,7 @@ void WebWindow::Show() {
 void WebWindow::Run() {
   while (!ended_) {
     Present();
-    web_wait_event();
+    WaitForEvent();
     DispatchPending();
   }
 }
@@ -123,6 +181,7 @@ void WebWindow::Dispatch(const Event& event) {
       break;
     case kResize: {
       const PageChange change = FollowPageSize();
+      YieldIfLong();
       if (!shown_ || !Live()) break;
       if (change.Ratio) {
         // Also when the browser's zoom has changed the client area's size in CSS pixels.
@@ -146,6 +205,15 @@ void WebWindow::Dispatch(const Event& event) {
       break;
     case kDialogClosed:
       dialogClosed_ = true;
+      break;
+    case kMouseDown:
+      if (Live()) events_->Form_MouseDown(static_cast<float>(a[0]) / kPointUnits, static_cast<float>(a[1]) / kPointUnits);
+      break;
+    case kSwipe:
+      if (Live()) events_->Form_Swipe(static_cast<float>(a[0]) / kPointUnits, static_cast<float>(a[1]) / kPointUnits);
+      break;
+    case kTimer2:
+      if (Live()) events_->Timer2_Timer();
       break;
     default:
       if (testRequest_ && Live()) testRequest_(event.Type, event.Args);
@@ -204,6 +272,7 @@ WebWindow::PageChange WebWindow::FollowPageSize() {
   // that area on the screen.
   int device[2] = {0, 0};
   web_set_canvas_size(w, h, ratio_, device);
+  YieldIfLong();
   surface_.Resize(device[0], device[1]);
   return change;
 }
@@ -211,11 +280,16 @@ WebWindow::PageChange WebWindow::FollowPageSize() {
 void WebWindow::Present() {
   const PixelSurface::Rect r = surface_.TakeChanged();
   if (r.Empty()) return;
-  const int frame[6] = {surface_.Width(), surface_.Height(), r.Left, r.Top, r.Right, r.Bottom};
-  web_present(surface_.Bytes(), frame);
+  // In bands of rows: a whole screen's picture takes the browser long to copy in one piece.
+  const int rows = std::max(1, kPresentBandPixels / (r.Right - r.Left));
+  for (int top = r.Top; top < r.Bottom; top += rows) {
+    const int frame[6] = {surface_.Width(), surface_.Height(), r.Left, top, r.Right, std::min(top + rows, r.Bottom)};
+    web_present(surface_.Bytes(), frame);
+    YieldIfLong();
+  }
 }
 
-void WebWindow::Cls() { surface_.Clear(RGB(255, 255, 255)); }
+void WebWindow::Cls() { paced_.Clear(RGB(255, 255, 255)); }
 
 void WebWindow::Refresh() {
   if (Live()) events_->Form_Paint();
@@ -230,6 +304,12 @@ void WebWindow::SetScrollValue(std::int16_t value) {
 }
 
 void WebWindow::SetTimerArmed(bool armed) { web_set_timer(armed && Live() ? 1 : 0, WindowDesign::kTimerIntervalMs); }
+
+void WebWindow::SetTimer2Armed(bool armed) {
+  web_set_timer2(armed && Live() ? 1 : 0, WindowDesign::kWalkStepMs);
+}
+
+bool WebWindow::TouchFirst() const { return web_touch_first() != 0; }
 
 void WebWindow::ShowMenuItem(Menu menu, int index) {
   const auto m = static_cast<std::size_t>(menu);
@@ -256,6 +336,7 @@ void WebWindow::SetMenuChecked(Menu menu, int index, bool checked) {
 void WebWindow::DoEvents() {
   Present();
   emscripten_sleep(0);
+  taskStart = emscripten_get_now();
   DispatchPending();
 }
 
@@ -265,7 +346,7 @@ void WebWindow::MessageBox(const std::string& title, const std::string& text) {
   // Modal: the page takes no other input while the box is open; the timer and resizes go on.
   while (!dialogClosed_ && !ended_) {
     Present();
-    web_wait_event();
+    WaitForEvent();
     DispatchPending();
   }
   dialogClosed_ = false;
@@ -276,6 +357,7 @@ void WebWindow::Beep() { web_beep(); }
 void WebWindow::EndProgram() {
   ended_ = true;
   web_set_timer(0, 0);
+  web_set_timer2(0, 0);
   web_end_program();
 }
 

@@ -4,6 +4,9 @@
 // yields to the browser (Asyncify) when the game processes pending events or waits in a modal box.
 // On a high-density screen (or under the browser's zoom) the canvas holds the picture in the screen's
 // own pixels and is shown one to one; every size the game reads stays in CSS pixels.
+// No task of the page runs long: drawing (and the maze search, through YieldIfLong) gives the browser
+// a moment whenever the current task has run kSliceMs, unseen by the game (its events wait in the
+// page's queue until the game takes them).
 #pragma once
 
 #include <array>
@@ -25,8 +28,7 @@ class WebWindow : public WindowBase {
   void Show();
   // Waits for the page's events and hands them to the game until the program ends.
   void Run();
-  // Called after every event handed to the game, outside any handler.
-  // Handles the page's requests that are no window event (numbered from 8 on; for the page's tests).
+  // Handles the page's requests that are no window event (numbered from 16 on; for the page's tests).
   void SetTestRequest(std::function<void(int, const std::array<int, 3>&)> request) { testRequest_ = std::move(request); }
   // Sets the tilt bar's value without raising an event (before the first picture).
   void SetScrollValue(std::int16_t value) override;
@@ -34,6 +36,13 @@ class WebWindow : public WindowBase {
   static std::string AddressFragment();
   // One line on the browser's console.
   static void LogLine(const std::string& line);
+  // The longest the page's work runs before the browser gets a moment, in ms: on a phone's processor,
+  // a quarter as fast as a desktop's, a slice with what ends it (the shape being drawn, the candidate
+  // being measured) still finishes well within 50 ms.
+  static constexpr double kSliceMs = 5;
+  // Gives the browser a moment if the current task has run kSliceMs; returns the ms it was away (0 if
+  // it did not yield). Handles no event.
+  static double YieldIfLong();
 
   // Window
   // A page is never minimized; true only while its device pixel ratio changes (RedrawForNewRatio).
@@ -46,6 +55,9 @@ class WebWindow : public WindowBase {
   void SetStatusText(const std::string& text) override;
   std::int16_t ScrollValue() const override;
   void SetTimerArmed(bool armed) override;
+  void SetTimer2Armed(bool armed) override;
+  // A coarse primary pointer without hover, as the browser reports it now.
+  bool TouchFirst() const override;
   void SetMenuEnabled(Menu menu, int index, bool enabled) override;
   bool MenuChecked(Menu menu, int index) const override;
   void SetMenuChecked(Menu menu, int index, bool checked) override;
@@ -80,6 +92,21 @@ class WebWindow : public WindowBase {
   void Present();
   void ShowMenuItem(Menu menu, int index);
 
+  // The retained picture as the game draws into it, handing the browser a moment between two shapes
+  // when a task runs long.
+  class PacedSurface : public Surface {
+   public:
+    explicit PacedSurface(PixelSurface& target) : target_(target) {}
+    void FillPolygon(const std::vector<WindowPoint>& points, COLORREF rgb) override;
+    void DrawLine(WindowPoint from, WindowPoint to, int width, COLORREF rgb) override;
+    void Clear(COLORREF rgb) override;
+
+   private:
+    PixelSurface& target_;
+  };
+  // Waits for the page's next event (a new task begins when it comes).
+  static void WaitForEvent();
+
   FormEvents* events_ = nullptr;
   bool ended_ = false;
   bool shown_ = false;
@@ -88,6 +115,7 @@ class WebWindow : public WindowBase {
   std::array<std::array<bool, 5>, 3> enabled_{};
   std::array<std::array<bool, 5>, 3> checked_{};
   PixelSurface surface_;
+  PacedSurface paced_{surface_};
   DeviceContext dc_;
   std::function<void(int, const std::array<int, 3>&)> testRequest_;
 };

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Audits Wendral's web page with Lighthouse (from the npm registry, installed if missing) in headless
+# Chromium, served from 127.0.0.1 as scripts/serve-web.sh serves it, with the mobile and the desktop
+# preset; fails if a score is below Performance 95, Accessibility 100, Best Practices 100, SEO 100.
+# Each preset runs three times and its middle score per category counts (the timings vary from run to
+# run). Reports go to build-web/lighthouse/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh chromium
+[ -f build-web/site/index.html ] || scripts/build-web.sh
+if ! command -v lighthouse >/dev/null; then
+  command -v npm >/dev/null || scripts/setup.sh npm
+  npm install -g lighthouse
+fi
+export CHROME_PATH=/usr/bin/chromium
+runs=${LIGHTHOUSE_RUNS:-3}
+out=build-web/lighthouse
+rm -rf "$out" && mkdir -p "$out"
+
+port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+/usr/bin/python3 scripts/web_server.py build-web/site "$port" --quiet &
+server=$!
+trap 'kill "$server"' EXIT
+for _ in $(seq 50); do
+  /usr/bin/python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
+  sleep 0.1
+done
+
+for preset in mobile desktop; do
+  args=()
+  [ "$preset" = desktop ] && args=(--preset=desktop)
+  for run in $(seq "$runs"); do
+    lighthouse "http://127.0.0.1:$port/" "${args[@]}" --quiet --output=json --output-path="$out/$preset-$run.json" \
+      --only-categories=performance,accessibility,best-practices,seo \
+      --chrome-flags="--headless=new --no-sandbox --disable-gpu"
+  done
+done
+
+/usr/bin/python3 - "$out" "$runs" <<'PY'
+import json, statistics, sys
+out, runs = sys.argv[1], int(sys.argv[2])
+least = {"performance": 95, "accessibility": 100, "best-practices": 100, "seo": 100}
+failed = False
+for preset in ("mobile", "desktop"):
+    reports = [json.load(open("%s/%s-%d.json" % (out, preset, run))) for run in range(1, runs + 1)]
+    line = []
+    for category, floor in least.items():
+        scores = [round(100 * (r["categories"][category]["score"] or 0)) for r in reports]
+        score = statistics.median_low(scores)
+        line.append("%s %d %s" % (category, score, scores))
+        if score < floor:
+            failed = True
+            worst = min(reports, key=lambda r: r["categories"][category]["score"] or 0)
+            for ref in worst["categories"][category]["auditRefs"]:
+                audit = worst["audits"][ref["id"]]
+                if ref["weight"] and audit["score"] is not None and audit["score"] < 1:
+                    print("  %s %s: %s (%s)" % (preset, category, audit["title"], audit.get("displayValue", audit["score"])))
+    print("lighthouse %s: %s" % (preset, ", ".join(line)))
+if failed:
+    sys.exit("lighthouse: below Performance 95, Accessibility 100, Best Practices 100 or SEO 100")
+PY
