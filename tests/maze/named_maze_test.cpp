@@ -121,6 +121,17 @@ TEST(NamedMaze, NoFragmentIsNoNameAndNoError) {
   }
 }
 
+// A reading of the command-line cases: either their one maze or no maze and the reason.
+void ExpectHex25x12OrWhy(const NamedMazeReading& reading, const std::string& why) {
+  EXPECT_EQ(reading.Why, why);
+  if (why.empty()) {
+    ASSERT_TRUE(reading.Maze);
+    EXPECT_EQ(MazeFragment(*reading.Maze), "style=hex&rooms=25x12&digits=12345678&tilt=40");
+  } else {
+    EXPECT_FALSE(reading.Maze);
+  }
+}
+
 struct OptionsCase {
   std::vector<std::string> args;
   const char* why;  // empty: read as style hex, rooms 25x12, digits 12345678, tilt 40
@@ -129,14 +140,7 @@ struct OptionsCase {
 class Options : public ::testing::TestWithParam<OptionsCase> {};
 
 TEST_P(Options, ReadLikeTheFragment) {
-  const NamedMazeReading reading = ReadMazeOptions(GetParam().args);
-  EXPECT_EQ(reading.Why, GetParam().why);
-  if (std::string(GetParam().why).empty()) {
-    ASSERT_TRUE(reading.Maze);
-    EXPECT_EQ(MazeFragment(*reading.Maze), "style=hex&rooms=25x12&digits=12345678&tilt=40");
-  } else {
-    EXPECT_FALSE(reading.Maze);
-  }
+  ExpectHex25x12OrWhy(ReadMazeOptions(GetParam().args), GetParam().why);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,14 +174,7 @@ struct ArgumentsCase {
 class Arguments : public ::testing::TestWithParam<ArgumentsCase> {};
 
 TEST_P(Arguments, TakeALinkOrAFragmentAsOneWord) {
-  const NamedMazeReading reading = ReadMazeArguments(GetParam().args);
-  EXPECT_EQ(reading.Why, GetParam().why);
-  if (std::string(GetParam().why).empty()) {
-    ASSERT_TRUE(reading.Maze);
-    EXPECT_EQ(MazeFragment(*reading.Maze), "style=hex&rooms=25x12&digits=12345678&tilt=40");
-  } else {
-    EXPECT_FALSE(reading.Maze);
-  }
+  ExpectHex25x12OrWhy(ReadMazeArguments(GetParam().args), GetParam().why);
 }
 
 INSTANTIATE_TEST_SUITE_P(
