@@ -11,25 +11,9 @@ constexpr double kTimeBudget = 0.25;  // seconds of maze choice
 
 }  // namespace
 
-DrawingArea frmWendral::ReadDrawingArea() const {
-  return DrawingArea{window_.ScaleWidth(), window_.ScaleHeight(), window_.ScrollWidth(), window_.StatusHeight()};
-}
+DrawingArea frmWendral::ReadTwipsArea() const { return TwipsArea(window_.Geometry()); }
 
-DrawingArea frmWendral::ReadTwipsArea() const {
-  const ScaleUnit unit = window_.GetScaleUnit();
-  window_.SetScaleUnit(ScaleUnit::Twips);
-  const DrawingArea twips = ReadDrawingArea();
-  window_.SetScaleUnit(unit);
-  return twips;
-}
-
-DrawingArea frmWendral::ReadDeviceArea() const {
-  const ScaleUnit unit = window_.GetScaleUnit();
-  window_.SetScaleUnit(ScaleUnit::Pixels);
-  const DrawingArea pixels = ReadDrawingArea();
-  window_.SetScaleUnit(unit);
-  return InDevicePixels(pixels, window_.DevicePixelRatio());
-}
+DrawingArea frmWendral::ReadDeviceArea() const { return DeviceArea(window_.Geometry()); }
 
 void frmWendral::Timer1_Timer() {
   window_.SetTimerArmed(false);
@@ -59,13 +43,10 @@ void frmWendral::Timer1_Timer() {
 
 void frmWendral::SetUpStage(RoomStyleDriver& driver) {
   window_.SetStatusText("");
-  window_.SetScaleUnit(ScaleUnit::Twips);
   // A maze laid out in the other style (the style changed while the window was too small or
   // minimized) is laid out afresh like a missing one.
   if (!MazePlayable()) {
-    const DrawingArea twips = ReadDrawingArea();
-    window_.SetScaleUnit(ScaleUnit::Pixels);
-    MazeLayout layout = driver.LayoutForArea(twips);
+    MazeLayout layout = driver.LayoutForArea(ReadTwipsArea());
     namedLayout_ = startMaze_ && startMaze_->Style == driver.Style();
     if (namedLayout_) layout = LayoutFor(startMaze_->Style, startMaze_->RoomColumns, startMaze_->RoomRows);
     ReadTilt();
@@ -75,7 +56,6 @@ void frmWendral::SetUpStage(RoomStyleDriver& driver) {
   if (viewDirty_) {
     // A named maze is fitted to the window as it is now, unless its rooms are the window's own.
     const MazeLayout windowLayout = namedLayout_ ? driver.LayoutForArea(ReadTwipsArea()) : maze_.Layout;
-    window_.SetScaleUnit(ScaleUnit::Pixels);
     window_.Cls();
     view_ = ViewOfNamedMaze(driver, maze_.Layout, tiltDegrees_, ReadDeviceArea(), windowLayout);
     viewDirty_ = false;
@@ -161,7 +141,6 @@ void frmWendral::PutMazeInPlace(Maze maze) {
   newMazeNeeded_ = false;
   namedLayout_ = false;
   ResetWalk(walk_, maze_, driver.Style());
-  window_.SetScaleUnit(ScaleUnit::Pixels);
   view_ = driver.ComputeView(maze_.Layout, tiltDegrees_, ReadDeviceArea());
   viewDirty_ = false;
   runState_ = CycleStage::Idle;

@@ -113,8 +113,6 @@ class frmWendral : public FormEvents {
   // ---- the cycle ----
   RoomStyleDriver& SelectedDriver() const;
   Painter MakePainter() const { return Painter(window_, shades_, view_); }
-  // The drawing area in the current measuring unit.
-  DrawingArea ReadDrawingArea() const;
   // The drawing area in device pixels, which the view geometry is computed for (the layout is not:
   // it follows the area in twips, so a window shows the same maze on any screen).
   DrawingArea ReadDeviceArea() const;

@@ -66,22 +66,24 @@ void frmWendral::Form_Resize() {
     drawPending_ = false;
     return;
   }
-  const float h = window_.StatusHeight();
-  const float s = window_.ScaleHeight();
+  // In twips, the controls' unit.
+  const WindowGeometry geometry = window_.Geometry();
+  const float h = geometry.StatusHeightTwips;
+  const float s = ToTwips(geometry.ClientHeightPixels);
   if (static_cast<float>(3.0f * h) > s) {
     wasMinimized_ = false;
     window_.Cls();
     runState_ = CycleStage::Idle;
     drawPending_ = false;
-    window_.SetStatusTop(s - h);  // the bottom line of the shrunk window, so the message shows
+    window_.SetStatusTopTwips(s - h);  // the bottom line of the shrunk window, so the message shows
     window_.SetStatusText(text::kTooSmall);
     return;
   }
-  const float w = window_.ScaleWidth();
-  window_.SetScrollHeight(s - h);
-  window_.SetScrollLeft(w - window_.ScrollWidth());
-  window_.SetStatusTop(s - h);
-  window_.SetStatusWidth(w);
+  const float w = ToTwips(geometry.ClientWidthPixels);
+  window_.SetScrollHeightTwips(s - h);
+  window_.SetScrollLeftTwips(w - geometry.ScrollWidthTwips);
+  window_.SetStatusTopTwips(s - h);
+  window_.SetStatusWidthTwips(w);
   viewDirty_ = true;
   runState_ = CycleStage::StartOver;
   if (!wasMinimized_ || !MazeLaidOut()) {

@@ -1,7 +1,8 @@
 // The window toolkit as the game sees it: one main window with a status line (Text1), a tilt bar
 // (VScroll1), two one-shot timers (Timer1, Timer2), three menus of indexed items, and the events it
 // raises.
-// Sizes are read and set in the current measuring unit: 1/1440 inch ("twips") or pixels.
+// The window reports its geometry as one value (WindowGeometry); the controls are placed in 1/1440
+// inch ("twips"). ToTwips and ToPixels convert between the two units.
 #pragma once
 
 #include <cmath>
@@ -12,8 +13,43 @@
 
 namespace wendral {
 
-enum class ScaleUnit { Twips, Pixels };
 enum class Menu { Action = 0, Style = 1, Help = 2 };
+
+// Design values of the window and its controls, in twips (15 twips make a pixel at 96 dots per inch).
+struct WindowDesign {
+  static constexpr float kTwipsPerPixel = 15.0f;
+  static constexpr int kClientWidth = 6000;
+  static constexpr int kClientHeight = 4470;
+  static constexpr float kStatusLeft = 0, kStatusTop = 4200, kStatusWidth = 6012, kStatusHeight = 288;
+  static constexpr float kScrollLeft = 5760, kScrollTop = 0, kScrollWidth = 252, kScrollHeight = 4212;
+  static constexpr int kScrollMin = 30, kScrollMax = 60, kScrollInitial = 45;
+  static constexpr int kScrollPageStep = 5, kScrollArrowStep = 1;
+  static constexpr int kTimerIntervalMs = 55;
+  static constexpr int kWalkStepMs = 40;  // Timer2: one step of a walk to a clicked room
+};
+
+// A length of `pixels` pixels in device pixels, to the nearest whole one: the size of the picture of a
+// client area on a screen of that ratio.
+inline int ToDevicePixels(int pixels, double ratio) {
+  return static_cast<int>(std::lround(static_cast<double>(pixels) * ratio));
+}
+
+// A length of `pixels` pixels of the client area in twips.
+inline float ToTwips(int pixels) { return static_cast<float>(pixels) * WindowDesign::kTwipsPerPixel; }
+
+// A length of `twips` twips in pixels of the client area (single precision, not rounded).
+inline float ToPixels(float twips) { return twips / WindowDesign::kTwipsPerPixel; }
+
+// The window's geometry at one moment: the client area in whole pixels, the status line's height and
+// the tilt bar's width in twips (as the controls are placed), and the screen's device pixels per
+// pixel (see Window::DevicePixelRatio).
+struct WindowGeometry {
+  int ClientWidthPixels = 0;
+  int ClientHeightPixels = 0;
+  float StatusHeightTwips = 0;
+  float ScrollWidthTwips = 0;
+  double DevicePixelRatio = 1.0;
+};
 
 // The events of the main window. The game implements them; the toolkit raises them on its one thread.
 class FormEvents {
@@ -45,14 +81,11 @@ class Window {
   virtual ~Window() = default;
 
   virtual bool IsMinimized() const = 0;
-  virtual void SetScaleUnit(ScaleUnit unit) = 0;
-  virtual ScaleUnit GetScaleUnit() const = 0;
-  // The client area's size in the current unit.
-  virtual float ScaleWidth() const = 0;
-  virtual float ScaleHeight() const = 0;
+  // The client area's size, the controls' sizes and the device pixel ratio, read together.
+  virtual WindowGeometry Geometry() const = 0;
   // Device pixels per pixel of the client area: above 1 on a high-density screen, whose picture is
   // drawn in device pixels (the client area's pixels times this ratio, rounded) and shown one to one.
-  // Every size the window reports stays in pixels or twips.
+  // Every size the window reports stays in pixels or twips (see Geometry).
   virtual double DevicePixelRatio() const { return 1.0; }
   // Fills the client area with the background colour (white).
   virtual void Cls() = 0;
@@ -62,17 +95,17 @@ class Window {
 
   // Text1, the status line.
   virtual void SetStatusText(const std::string& text) = 0;
-  virtual float StatusHeight() const = 0;
-  virtual void SetStatusTop(float top) = 0;
-  virtual void SetStatusWidth(float width) = 0;
+  // The status line's top edge and width, in twips.
+  virtual void SetStatusTopTwips(float top) = 0;
+  virtual void SetStatusWidthTwips(float width) = 0;
 
   // VScroll1, the tilt bar.
   virtual std::int16_t ScrollValue() const = 0;
   // Puts the thumb at a value (clamped to the bar's range) without raising an event.
   virtual void SetScrollValue(std::int16_t value) = 0;
-  virtual float ScrollWidth() const = 0;
-  virtual void SetScrollHeight(float height) = 0;
-  virtual void SetScrollLeft(float left) = 0;
+  // The tilt bar's height and left edge, in twips.
+  virtual void SetScrollHeightTwips(float height) = 0;
+  virtual void SetScrollLeftTwips(float left) = 0;
 
   // Timer1: one Timer1_Timer event 55 ms after arming, unless disarmed first.
   virtual void SetTimerArmed(bool armed) = 0;
@@ -98,39 +131,17 @@ class Window {
   virtual void ShowMazeName(const std::string& /*name*/) {}
 };
 
-// Design values of the window and its controls, in twips (15 twips make a pixel at 96 dots per inch).
-struct WindowDesign {
-  static constexpr float kTwipsPerPixel = 15.0f;
-  static constexpr int kClientWidth = 6000;
-  static constexpr int kClientHeight = 4470;
-  static constexpr float kStatusLeft = 0, kStatusTop = 4200, kStatusWidth = 6012, kStatusHeight = 288;
-  static constexpr float kScrollLeft = 5760, kScrollTop = 0, kScrollWidth = 252, kScrollHeight = 4212;
-  static constexpr int kScrollMin = 30, kScrollMax = 60, kScrollInitial = 45;
-  static constexpr int kScrollPageStep = 5, kScrollArrowStep = 1;
-  static constexpr int kTimerIntervalMs = 55;
-  static constexpr int kWalkStepMs = 40;  // Timer2: one step of a walk to a clicked room
-};
-
-// A length of `pixels` pixels in device pixels, to the nearest whole one: the size of the picture of a
-// client area on a screen of that ratio.
-inline int ToDevicePixels(int pixels, double ratio) {
-  return static_cast<int>(std::lround(static_cast<double>(pixels) * ratio));
-}
-
-// The measuring units and the controls' positions, shared by every implementation. The client area
+// The client area's size and the controls' positions, shared by every implementation. The client area
 // is a whole number of pixels; the controls keep their positions in twips.
 class WindowBase : public Window {
  public:
-  void SetScaleUnit(ScaleUnit unit) override { unit_ = unit; }
-  ScaleUnit GetScaleUnit() const override { return unit_; }
-  float ScaleWidth() const override { return FromPixels(clientWidthPx_); }
-  float ScaleHeight() const override { return FromPixels(clientHeightPx_); }
-  float StatusHeight() const override { return FromTwips(statusHeight_); }
-  void SetStatusTop(float top) override { statusTop_ = ToTwips(top); ControlsMoved(); }
-  void SetStatusWidth(float width) override { statusWidth_ = ToTwips(width); ControlsMoved(); }
-  float ScrollWidth() const override { return FromTwips(scrollWidth_); }
-  void SetScrollHeight(float height) override { scrollHeight_ = ToTwips(height); ControlsMoved(); }
-  void SetScrollLeft(float left) override { scrollLeft_ = ToTwips(left); ControlsMoved(); }
+  WindowGeometry Geometry() const override {
+    return WindowGeometry{clientWidthPx_, clientHeightPx_, statusHeight_, scrollWidth_, DevicePixelRatio()};
+  }
+  void SetStatusTopTwips(float top) override { statusTop_ = top; ControlsMoved(); }
+  void SetStatusWidthTwips(float width) override { statusWidth_ = width; ControlsMoved(); }
+  void SetScrollHeightTwips(float height) override { scrollHeight_ = height; ControlsMoved(); }
+  void SetScrollLeftTwips(float left) override { scrollLeft_ = left; ControlsMoved(); }
 
   int ClientWidthPixels() const { return clientWidthPx_; }
   int ClientHeightPixels() const { return clientHeightPx_; }
@@ -164,18 +175,7 @@ class WindowBase : public Window {
   }
   bool Rescaling() const { return rescaling_; }
 
-  float FromPixels(int px) const {
-    return unit_ == ScaleUnit::Pixels ? static_cast<float>(px) : static_cast<float>(px) * WindowDesign::kTwipsPerPixel;
-  }
-  float FromTwips(float twips) const {
-    return unit_ == ScaleUnit::Pixels ? twips / WindowDesign::kTwipsPerPixel : twips;
-  }
-  float ToTwips(float value) const {
-    return unit_ == ScaleUnit::Pixels ? value * WindowDesign::kTwipsPerPixel : value;
-  }
-
  private:
-  ScaleUnit unit_ = ScaleUnit::Twips;
   int clientWidthPx_ = WindowDesign::kClientWidth / 15;
   int clientHeightPx_ = WindowDesign::kClientHeight / 15;
   float statusTop_ = WindowDesign::kStatusTop;

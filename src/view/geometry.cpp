@@ -55,6 +55,25 @@ DrawingArea InDevicePixels(const DrawingArea& pixels, double ratio) {
                      scaled(pixels.StatusHeight)};
 }
 
+DrawingArea TwipsArea(const WindowGeometry& window) {
+  return DrawingArea{ToTwips(window.ClientWidthPixels), ToTwips(window.ClientHeightPixels), window.ScrollWidthTwips,
+                     window.StatusHeightTwips};
+}
+
+DrawingArea PixelArea(const WindowGeometry& window) {
+  return DrawingArea{static_cast<float>(window.ClientWidthPixels), static_cast<float>(window.ClientHeightPixels),
+                     ToPixels(window.ScrollWidthTwips), ToPixels(window.StatusHeightTwips)};
+}
+
+DrawingArea DeviceArea(const WindowGeometry& window) {
+  return InDevicePixels(PixelArea(window), window.DevicePixelRatio);
+}
+
+float DrawingHeight(const WindowGeometry& window) {
+  const DrawingArea device = DeviceArea(window);
+  return device.ClientHeight - device.StatusHeight;
+}
+
 int LineWidthInDevicePixels(double ratio) {
   constexpr double kLineWidth = 2.0;  // pixels
   const double width = std::round(kLineWidth * ratio);

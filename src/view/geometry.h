@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/gdi.h"
+#include "platform/window.h"
 
 namespace wendral {
 
@@ -51,9 +52,9 @@ WindowPoint ProjectPoint(const ViewGeometry& view, const MazePoint& point, float
 // ProjectPoint. None at or above the plane's horizon, where none of it is seen.
 std::optional<PlanePoint> PlanePointAt(const ViewGeometry& view, double x, double y, double z, float drawingHeight);
 
-// A drawing area as the window reports it, in one measuring unit: the client area's size, the tilt
-// bar's width and the status line's height. Each room style does its own arithmetic on these (single
-// or double precision), so they stay as the window gives them.
+// A drawing area in one measuring unit: the client area's size, the tilt bar's width and the status
+// line's height. Each room style does its own arithmetic on these (single or double precision), so
+// each size is converted once, as TwipsArea, PixelArea and DeviceArea do.
 struct DrawingArea {
   float ClientWidth = 0;
   float ClientHeight = 0;
@@ -64,6 +65,16 @@ struct DrawingArea {
 // A drawing area given in pixels, measured in device pixels on a screen with `ratio` device pixels per
 // pixel: each size times the ratio. At ratio 1 the sizes stay exactly as they were.
 DrawingArea InDevicePixels(const DrawingArea& pixels, double ratio);
+
+// A window's drawing area in twips (the unit rooms are laid out in), in pixels of the client area, and
+// in device pixels (the pixel area at the window's ratio, the unit views are computed in).
+DrawingArea TwipsArea(const WindowGeometry& window);
+DrawingArea PixelArea(const WindowGeometry& window);
+DrawingArea DeviceArea(const WindowGeometry& window);
+
+// The height of a window's drawing area (the client area above the status line) in device pixels,
+// single precision: the `drawingHeight` of ProjectPoint for a view computed on DeviceArea.
+float DrawingHeight(const WindowGeometry& window);
 
 // The width in device pixels of the trail and solution lines, which are 2 pixels wide: 2 x ratio to
 // the nearest whole device pixel, at least 1 and at most 64.

@@ -21,19 +21,6 @@ void FillPolygon(HDC dc, const std::array<WindowPoint, N>& points, COLORREF colo
 
 }  // namespace
 
-WindowPoint Painter::Project(const MazePoint& point) const { return ProjectPoint(view_, point, DrawingHeight()); }
-
-float Painter::DrawingHeight() const {
-  const ScaleUnit unit = window_.GetScaleUnit();
-  if (unit != ScaleUnit::Pixels) window_.SetScaleUnit(ScaleUnit::Pixels);
-  const float clientHeight = window_.ScaleHeight();
-  const float statusHeight = window_.StatusHeight();
-  if (unit != ScaleUnit::Pixels) window_.SetScaleUnit(unit);
-  // In device pixels, each size rounded to single precision as InDevicePixels does.
-  const auto device = [this](float size) { return static_cast<float>(static_cast<double>(size) * ratio_); };
-  return device(clientHeight) - device(statusHeight);
-}
-
 void Painter::FillQuad(const std::array<WindowPoint, 4>& points, Shade shade) const {
   FillPolygon(window_.Hdc(), points, shades_.ShadeColor(shade));
 }

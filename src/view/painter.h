@@ -13,20 +13,19 @@ namespace wendral {
 
 class Painter {
  public:
-  // The device pixel ratio is read once: a painter lives for one stage or one key, within which the
-  // window cannot move to another screen.
+  // The window's geometry (device pixel ratio and drawing height) is read once: a painter lives for
+  // one stage or one key, within which the window is neither resized nor moved to another screen.
   Painter(Window& window, const Shades& shades, const ViewGeometry& view)
-      : window_(window), shades_(shades), view_(view), ratio_(window.DevicePixelRatio()) {}
+      : Painter(window, shades, view, window.Geometry()) {}
 
   const ViewGeometry& View() const { return view_; }
 
   // The device pixel of a maze point (see Window::DevicePixelRatio; the view geometry is computed for
-  // device pixels). The drawing area's height is read from the window at every point, as the window
-  // reports it (single precision), and measured in device pixels.
-  WindowPoint Project(const MazePoint& point) const;
+  // device pixels): ProjectPoint with the painter's drawing height.
+  WindowPoint Project(const MazePoint& point) const { return ProjectPoint(view_, point, drawingHeight_); }
   // The height of the drawing area (the client area above the status line) in device pixels, as
-  // Project reads it.
-  float DrawingHeight() const;
+  // Project uses it.
+  float DrawingHeight() const { return drawingHeight_; }
 
   void DrawQuad(const MazePoint& p0, const MazePoint& p1, const MazePoint& p2, const MazePoint& p3, Shade shade) const;
   void DrawTriangle(const MazePoint& p0, const MazePoint& p1, const MazePoint& p2, Shade shade) const;
@@ -45,10 +44,18 @@ class Painter {
   void FillTriangle(const std::array<WindowPoint, 3>& points, Shade shade) const;
 
  private:
+  Painter(Window& window, const Shades& shades, const ViewGeometry& view, const WindowGeometry& geometry)
+      : window_(window),
+        shades_(shades),
+        view_(view),
+        ratio_(geometry.DevicePixelRatio),
+        drawingHeight_(wendral::DrawingHeight(geometry)) {}
+
   Window& window_;
   const Shades& shades_;
   const ViewGeometry& view_;
   double ratio_;
+  float drawingHeight_;
 };
 
 }  // namespace wendral

@@ -91,9 +91,9 @@ TEST_F(NamedStart, SmallMazeAtTheSteepestTiltFitsWholeInAnyWindow) {
     for (int round = 0; round < 2; ++round) {
       SCOPED_TRACE(std::to_string(widthPx) + "x" + std::to_string(heightPx) + " at tilt " +
                    std::to_string(game.TiltDegrees()));
-      w.SetScaleUnit(ScaleUnit::Pixels);
-      const float width = w.ScaleWidth() - w.ScrollWidth();
-      const float height = w.ScaleHeight() - w.StatusHeight();
+      const DrawingArea area = PixelArea(w.Geometry());
+      const float width = area.ClientWidth - area.ScrollWidth;
+      const float height = area.ClientHeight - area.StatusHeight;
       EXPECT_EQ(game.View().ScaleX, game.View().ScaleY);
       const double length = game.View().MazeLength;
       for (const MazePoint& p : {MazePoint{0.625, 0, 2}, MazePoint{1.625, length, 0}, MazePoint{0.625, 0.625, 2},

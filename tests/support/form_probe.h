@@ -39,9 +39,8 @@ class FormProbe {
   void ResetWalking() { ResetWalk(f_.walk_, f_.maze_, f_.MazeStyle()); }
   // The view of the maze laid out, for the window's drawing area, as stage 0 computes it.
   void ComputeView() {
-    f_.window_.SetScaleUnit(ScaleUnit::Pixels);
     f_.window_.Cls();
-    f_.view_ = f_.SelectedDriver().ComputeView(f_.maze_.Layout, f_.tiltDegrees_, f_.ReadDrawingArea());
+    f_.view_ = f_.SelectedDriver().ComputeView(f_.maze_.Layout, f_.tiltDegrees_, PixelArea(f_.window_.Geometry()));
     f_.viewDirty_ = false;
   }
 

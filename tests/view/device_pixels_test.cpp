@@ -84,10 +84,8 @@ TEST_F(DevicePixels, TheDrawingAreasHeightIsMeasuredInDevicePixels) {
   for (const auto& [ratio, y] : cases) {
     DenseWindow window(ratio);
     window.ResizeClient(400, 298);
-    window.SetScaleUnit(ScaleUnit::Twips);  // the painter measures in pixels whatever the unit
     Shades shades;
     EXPECT_EQ(Painter(window, shades, side).Project({0, 20, 10}).y, y) << ratio;
-    EXPECT_EQ(window.GetScaleUnit(), ScaleUnit::Twips);
   }
 }
 

@@ -44,7 +44,6 @@ TEST_F(HexFixture, SetUpGivesTheLayoutAndViewOfTheDesignWindow) {
   EXPECT_EQ(probe.walk().WalkGrid[2][3], 1);
   EXPECT_EQ(probe.walk().PlayerRow, 2);
   EXPECT_EQ(probe.walk().PlayerCol, 3);
-  EXPECT_EQ(window.GetScaleUnit(), ScaleUnit::Pixels);
 }
 
 TEST_F(HexFixture, SmallestMazeAndAWindowNoWiderThanTheTiltBar) {

@@ -14,7 +14,6 @@ class Projection : public testing::FormFixture {
   void SetAvail(int clientHeightPx, float statusTwips) {
     window.SetStatusHeightTwipsForTest(statusTwips);
     window.ResizeClient(300, clientHeightPx);
-    window.SetScaleUnit(ScaleUnit::Pixels);
   }
   // A view: width, offset, length, scales, the tilt's cosine and sine, view distance.
   static ViewGeometry ViewOf(double mazeWidth, double offsetX, double mazeLength, double scale,

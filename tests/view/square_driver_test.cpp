@@ -40,7 +40,6 @@ TEST_F(SquareDriverTest, DesignWindowLayoutAndView) {
   EXPECT_TRUE(form.MazeLaidOut());
   EXPECT_EQ(probe.runState(), CycleStage::SetUpDone);
   EXPECT_EQ(window.StatusText(), "");
-  EXPECT_EQ(window.GetScaleUnit(), ScaleUnit::Pixels);
   EXPECT_EQ(probe.walk().WalkGrid[1][1], 1) << "the walking state is reset with the new maze";
   EXPECT_TRUE(window.TimerArmed());
 }

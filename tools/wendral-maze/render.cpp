@@ -96,11 +96,8 @@ QImage RenderPicture(const RenderRequest& request) {
 
   Shades shades;
   shades.InitShades(window.Hdc());
-  window.SetScaleUnit(ScaleUnit::Pixels);
   window.Cls();
-  const DrawingArea area{window.ScaleWidth(), window.ScaleHeight(), window.ScrollWidth(), window.StatusHeight()};
-  const ViewGeometry view =
-      ViewOfNamedMaze(*driver, maze.Layout, request.Tilt, InDevicePixels(area, request.Scale), areaLayout);
+  const ViewGeometry view = ViewOfNamedMaze(*driver, maze.Layout, request.Tilt, DeviceArea(window.Geometry()), areaLayout);
   const Painter painter(window, shades, view);
   CycleStage stage = CycleStage::SetUpDone;
   while (PictureInProgress(stage)) {
