@@ -31,7 +31,12 @@ if(WENDRAL_WEB_SIMD)
   set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/src/maze/square_draws.cpp
                ${CMAKE_CURRENT_SOURCE_DIR}/src/maze/draw_generator.cpp APPEND PROPERTY COMPILE_OPTIONS -msimd128)
 endif()
+# The picture's fills and copies (a new size, a cleared picture: megabytes on a phone's screen) as the
+# engine's own memory.fill and memory.copy, not byte loops: bulk memory, which every browser with
+# WebAssembly SIMD has too.
+target_compile_options(wendral_web PRIVATE -mbulk-memory)
 target_link_options(wendral_web PRIVATE
+  -mbulk-memory
   -Os -fno-rtti
   # The yield between stages and the wait for the page's events unwind to the browser and resume.
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536

@@ -27,11 +27,12 @@ EM_JS(void, web_set_canvas_size, (int width, int height, double ratio, int* devi
   HEAP32[device >> 2] = d[0];
   HEAP32[(device >> 2) + 1] = d[1];
 });
-// frame: the surface's width and height, then the changed rectangle's left, top, right and bottom.
-EM_JS(void, web_present, (const unsigned char* bytes, const int* frame), {
+// frame: the surface's width and height, then the changed rectangle's left, top, right and bottom;
+// inked: whether that rectangle holds a pixel that is not white.
+EM_JS(void, web_present, (const unsigned char* bytes, const int* frame, int inked), {
   var f = frame >> 2;
   Module.wendral.present(HEAPU8, bytes, HEAP32[f], HEAP32[f + 1], HEAP32[f + 2], HEAP32[f + 3],
-                         HEAP32[f + 4] - HEAP32[f + 2], HEAP32[f + 5] - HEAP32[f + 3]);
+                         HEAP32[f + 4] - HEAP32[f + 2], HEAP32[f + 5] - HEAP32[f + 3], !!inked);
 });
 EM_JS(void, web_set_status, (const char* text), { Module.wendral.setStatus(UTF8ToString(text)); });
 // boxes: the status line's left, top, width and height, then the tilt bar's, in CSS pixels.
@@ -91,6 +92,21 @@ constexpr int kPresentBandPixels = 1 << 17;
 
 // When the current task of the browser began (ms on the page's clock): the last return from it.
 double taskStart = 0;
+
+// Whether a picture with something on it has reached the canvas yet (the page's tests wait for it).
+bool inkPresented = false;
+
+// Whether the rows top to bottom (exclusive) of the surface hold, from left to right (exclusive), a
+// pixel that is not white.
+bool Inked(const PixelSurface& surface, int left, int top, int right, int bottom) {
+  const auto white = static_cast<std::uint32_t>(RGB(255, 255, 255));
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if ((surface.PixelAt(x, y) & 0x00ffffffU) != white) return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -284,7 +300,9 @@ void WebWindow::Present() {
   const int rows = std::max(1, kPresentBandPixels / (r.Right - r.Left));
   for (int top = r.Top; top < r.Bottom; top += rows) {
     const int frame[6] = {surface_.Width(), surface_.Height(), r.Left, top, r.Right, std::min(top + rows, r.Bottom)};
-    web_present(surface_.Bytes(), frame);
+    const bool inked = !inkPresented && Inked(surface_, r.Left, top, r.Right, frame[5]);
+    inkPresented = inkPresented || inked;
+    web_present(surface_.Bytes(), frame, inked ? 1 : 0);
     YieldIfLong();
   }
 }
