@@ -45,7 +45,7 @@ class QtWindow : public QMainWindow, public WindowBase {
   QWidget* StatusLine() const;
 
   // Window
-  // True while the window is minimized, and for a moment when its screen's pixel ratio changes.
+  // True while the window is minimized.
   bool IsMinimized() const override;
   // The client area's device pixels per pixel when its picture was made (the screen's, or that of the
   // screen it moved to once the new picture is drawn).
