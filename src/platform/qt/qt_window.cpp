@@ -214,8 +214,6 @@ void QtWindow::Attach(FormEvents* events) {
   if (Live()) events_->Form_Load();
 }
 
-QString QtWindow::StatusTextForTest() const { return text1_->text(); }
-
 bool QtWindow::IsMinimized() const { return isMinimized(); }
 
 void QtWindow::Cls() { surface_.Clear(RGB(255, 255, 255)); }

@@ -31,8 +31,6 @@ class QtWindow : public QMainWindow, public WindowBase {
   // The picture as it stands (for tests and tools), in device pixels: the client area's size times
   // DevicePixelRatio, rounded.
   const QImage& Picture() const { return image_; }
-  // The status line's text (for tests).
-  QString StatusTextForTest() const;
   bool TimerArmedForTest() const { return timer_.isActive(); }
   bool Timer2ArmedForTest() const { return timer2_.isActive(); }
   QAction* MenuAction(Menu menu, int index) const;
