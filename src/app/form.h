@@ -50,6 +50,7 @@ class frmWendral : public FormEvents {
   void Form_Load() override;
   void Form_Paint() override;
   void Form_Resize() override;
+  void Form_RatioChanged() override;
   void Form_Unload() override;
   void Form_KeyDown(std::int16_t& keyCode, std::int16_t shift) override;
   void Timer1_Timer() override;
@@ -77,6 +78,16 @@ class frmWendral : public FormEvents {
   // Puts a maze of the selected style in place of the one laid out, as if stage 0 had laid it out and
   // its picture were finished: the walk starts afresh and the view follows the maze; nothing is drawn.
   void PutMazeInPlace(Maze maze);
+
+  // What the window shows beside the game's own state, for the shell's invariants.
+  struct ShownControls {
+    bool SolveEnabled = false;
+    bool ClearEnabled = false;
+    bool Timer2Armed = false;
+  };
+  // The shell's invariants, which hold after every event and at every yield (src/app/transitions.cpp):
+  // the first one broken, or nothing.
+  std::optional<std::string> BrokenShellInvariant(const ShownControls& shown) const;
 
   // ---- what the game shows, read-only ----
   CycleStage RunState() const { return runState_; }
@@ -110,6 +121,27 @@ class frmWendral : public FormEvents {
   static std::string AboutMessage();
 
  private:
+  // ---- the shell's transitions (src/app/transitions.cpp), each setting its flags together ----
+  // The window changed size or state, or a new maze was asked for: follow the window as it is now
+  // (minimized, too small or fit for a maze), with a new maze unless coming back from a minimize.
+  void FollowWindow();
+  // New or another room style: a new maze in the window as it is now.
+  void AskForNewMaze();
+  // The next maze is a new one, with a new seed; its solution and exit are not shown.
+  void NeedNewMaze();
+  // The picture starts again at stage 0 with the view computed afresh.
+  void RestartPicture();
+  // A repaint: commands that need a finished picture are off until it is, and the timer runs.
+  void Redraw();
+  // No picture: the client area is cleared and the cycle idle, a maze kept.
+  void StopPicture();
+  void EnterMinimized();
+  void EnterTooSmall(const WindowGeometry& geometry);
+  // The controls placed for a client area fit for a maze.
+  void PlaceControls(const WindowGeometry& geometry);
+  // The window closes: no more cycles, timers or walks; the game's objects go.
+  void CloseDown();
+
   // ---- the cycle ----
   RoomStyleDriver& SelectedDriver() const;
   Painter MakePainter() const { return Painter(window_, shades_, view_); }

@@ -1,10 +1,8 @@
-// The main window's events: load, paint, resize, the one-shot timer, the tilt bar, keys and unload.
-// A paint restarts the cycle at stage 0 and arms the timer; each timer event runs one stage of the
-// build driver of the selected room style.
+// The main window's events: the tilt bar and keys (load, paint, resize, a new ratio and unload are
+// transitions, in transitions.cpp; the timer's are the cycle's, in cycle.cpp).
 #include <cstdio>
 
 #include "app/form.h"
-#include "platform/clock.h"
 
 namespace wendral {
 
@@ -31,71 +29,6 @@ void frmWendral::ShowStyleChecks() {
   window_.SetMenuChecked(Menu::Style, item::Square, selectedStyle_ == RoomStyle::Square);
 }
 
-void frmWendral::Form_Load() {
-  drawPending_ = false;
-  solutionShown_ = false;
-  exitReached_ = false;
-  runState_ = CycleStage::StartOver;
-  wasMinimized_ = false;
-  selectedStyle_ = startMaze_ ? startMaze_->Style : RoomStyle::Square;
-  ShowStyleChecks();
-  window_.SetMenuEnabled(Menu::Action, item::Solve, false);
-  window_.SetMenuEnabled(Menu::Action, item::Clear, false);
-  shades_.InitShades(window_.Hdc());
-}
-
-void frmWendral::Form_Paint() {
-  StopWalkToRoom();
-  window_.SetMenuEnabled(Menu::Action, item::Solve, false);
-  window_.SetMenuEnabled(Menu::Action, item::Clear, false);
-  viewDirty_ = true;
-  runState_ = CycleStage::StartOver;
-  if (!drawPending_) {
-    drawPending_ = true;
-    window_.SetTimerArmed(true);
-  }
-}
-
-void frmWendral::Form_Resize() {
-  if (runState_ == CycleStage::Closing) return;  // nothing more to lay out once the window is closing
-  StopWalkToRoom();
-  if (window_.IsMinimized()) {
-    wasMinimized_ = true;
-    window_.Cls();
-    runState_ = CycleStage::Idle;
-    drawPending_ = false;
-    return;
-  }
-  // In twips, the controls' unit.
-  const WindowGeometry geometry = window_.Geometry();
-  const float h = geometry.StatusHeightTwips;
-  const float s = ToTwips(geometry.ClientHeightPixels);
-  if (static_cast<float>(3.0f * h) > s) {
-    wasMinimized_ = false;
-    window_.Cls();
-    runState_ = CycleStage::Idle;
-    drawPending_ = false;
-    window_.SetStatusTopTwips(s - h);  // the bottom line of the shrunk window, so the message shows
-    window_.SetStatusText(text::kTooSmall);
-    return;
-  }
-  const float w = ToTwips(geometry.ClientWidthPixels);
-  window_.SetScrollHeightTwips(s - h);
-  window_.SetScrollLeftTwips(w - geometry.ScrollWidthTwips);
-  window_.SetStatusTopTwips(s - h);
-  window_.SetStatusWidthTwips(w);
-  viewDirty_ = true;
-  runState_ = CycleStage::StartOver;
-  if (!wasMinimized_ || !MazeLaidOut()) {
-    newMazeNeeded_ = true;
-    exitReached_ = false;
-    solutionShown_ = false;
-    seedText_ = SeedTextFromClock(ReadClock());
-  }
-  wasMinimized_ = false;
-  window_.Refresh();
-}
-
 void frmWendral::ReadTilt() {
   tiltDegrees_ = static_cast<double>(TiltFromScroll(window_.ScrollValue()));
 }
@@ -103,16 +36,14 @@ void frmWendral::ReadTilt() {
 void frmWendral::VScroll1_Change() {
   StopWalkToRoom();
   ReadTilt();
-  viewDirty_ = true;
-  runState_ = CycleStage::StartOver;
-  if (!drawPending_) Form_Paint();
+  RestartPicture();
+  if (!drawPending_) Redraw();
 }
 
 void frmWendral::VScroll1_Scroll() {
   if (!drawPending_) return;
   ReadTilt();
-  viewDirty_ = true;
-  runState_ = CycleStage::StartOver;
+  RestartPicture();
 }
 
 void frmWendral::Form_KeyDown(std::int16_t& keyCode, std::int16_t /*shift*/) {
@@ -131,13 +62,6 @@ void frmWendral::Form_KeyDown(std::int16_t& keyCode, std::int16_t /*shift*/) {
     return;
   }
   WalkOneStep(move.direction);
-}
-
-void frmWendral::Form_Unload() {
-  runState_ = CycleStage::Closing;
-  window_.SetTimerArmed(false);
-  StopWalkToRoom();
-  ReleaseGameObjects();
 }
 
 void frmWendral::ReleaseGameObjects() {

@@ -14,8 +14,7 @@ void frmWendral::mnuActionItem_Click(std::int16_t index) {
   StopWalkToRoom();  // every command ends a walk to a clicked room
   switch (index) {
     case item::New:
-      solutionShown_ = false;
-      Form_Resize();
+      AskForNewMaze();
       break;
     case item::Solve:
       if (!MazePlayable()) break;
@@ -27,15 +26,12 @@ void frmWendral::mnuActionItem_Click(std::int16_t index) {
       if (!MazePlayable()) break;
       exitReached_ = false;
       solutionShown_ = false;
-      viewDirty_ = true;
-      runState_ = CycleStage::StartOver;
+      RestartPicture();
       ResetWalk(walk_, maze_, MazeStyle());
       window_.Refresh();
       break;
     case item::Exit:
-      runState_ = CycleStage::Closing;
-      window_.SetTimerArmed(false);
-      ReleaseGameObjects();
+      CloseDown();
       window_.EndProgram();
       break;
     default:
@@ -49,8 +45,7 @@ void frmWendral::mnuStyleItem_Click(std::int16_t index) {
   if (chosen == selectedStyle_) return;  // already the chosen style
   selectedStyle_ = chosen;
   ShowStyleChecks();
-  solutionShown_ = false;
-  Form_Resize();
+  AskForNewMaze();
 }
 
 void frmWendral::mnuHelpItem_Click(std::int16_t /*index*/) { window_.MessageBox(text::kTitle, AboutMessage()); }

@@ -58,6 +58,9 @@ class FormEvents {
   virtual void Form_Load() = 0;
   virtual void Form_Paint() = 0;
   virtual void Form_Resize() = 0;
+  // The screen's device pixel ratio changed while the window is shown and not minimized: the same
+  // picture again, in the new device pixels.
+  virtual void Form_RatioChanged() = 0;
   virtual void Form_Unload() = 0;
   // keyCode is a virtual key code; the handler sets it to 0 to consume the key.
   virtual void Form_KeyDown(std::int16_t& keyCode, std::int16_t shift) = 0;
@@ -80,6 +83,7 @@ class Window {
  public:
   virtual ~Window() = default;
 
+  // True while the window is minimized (iconified).
   virtual bool IsMinimized() const = 0;
   // The client area's size, the controls' sizes and the device pixel ratio, read together.
   virtual WindowGeometry Geometry() const = 0;
@@ -163,18 +167,6 @@ class WindowBase : public Window {
   void SetStatusHeightTwips(float h) { statusHeight_ = h; }
   void SetScrollWidthTwips(float w) { scrollWidth_ = w; }
 
-  // The screen's device pixel ratio changed: the same maze again, in the new device pixels. The game
-  // keeps its maze through a minimize and a restore and, at the restore, fits it to the client area as
-  // it is then or, in a window too small for a maze, says so again (where a plain repaint would start
-  // a picture there); so it is shown one of each. IsMinimized() must say Rescaling() too.
-  void RedrawForNewRatio(FormEvents& events) {
-    rescaling_ = true;
-    events.Form_Resize();
-    rescaling_ = false;
-    events.Form_Resize();
-  }
-  bool Rescaling() const { return rescaling_; }
-
  private:
   int clientWidthPx_ = WindowDesign::kClientWidth / 15;
   int clientHeightPx_ = WindowDesign::kClientHeight / 15;
@@ -184,7 +176,6 @@ class WindowBase : public Window {
   float scrollLeft_ = WindowDesign::kScrollLeft;
   float scrollWidth_ = WindowDesign::kScrollWidth;
   float scrollHeight_ = WindowDesign::kScrollHeight;
-  bool rescaling_ = false;
 };
 
 // Virtual key codes the game reads.

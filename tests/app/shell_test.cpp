@@ -150,6 +150,39 @@ TEST_F(FormFixture, MinimizeThenRestoreKeepsTheMazeAndFlags) {
   EXPECT_EQ(probe.seedText(), " 60");
 }
 
+// A new screen ratio shows the same maze again with its trail and flags, in the new device pixels; in
+// a window too small for a maze it says so again; it ends a walk and stops a picture in progress.
+TEST_F(FormFixture, NewRatioKeepsTheMazeAndRedrawsIt) {
+  SetClockSource([this] {
+    clock += 0.5f;  // each timed search tries one candidate
+    return clock;
+  });
+  Show();
+  window.RunTimer();
+  const SeedDigits digits = form.MazeDigits();
+  const double sideBefore = form.View().ScaleX;
+  probe.exitReached() = true;
+  probe.runState() = CycleStage::Walls;  // as if a picture were under way
+  const int clearsBefore = window.clears;
+  window.ChangeRatio(2.0);
+  EXPECT_GT(window.clears, clearsBefore);
+  EXPECT_FALSE(probe.newMazeNeeded());
+  EXPECT_TRUE(probe.exitReached());
+  EXPECT_FALSE(probe.wasMinimized());
+  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
+  EXPECT_TRUE(probe.drawPending());
+  window.RunTimer();
+  EXPECT_EQ(form.MazeDigits(), digits);
+  EXPECT_NEAR(form.View().ScaleX, 2.0 * sideBefore, 0.05 * sideBefore) << "the view follows the device pixels";
+
+  window.ResizeClient(400, 20);
+  window.SetStatusText("");
+  window.ChangeRatio(1.0);
+  EXPECT_EQ(window.StatusText(), text::kTooSmall);
+  EXPECT_EQ(probe.runState(), CycleStage::Idle);
+  EXPECT_FALSE(probe.drawPending());
+}
+
 TEST_F(FormFixture, TooSmallThenLargeAgainGivesANewMazeEvenAfterMinimizing) {
   Show();
   probe.newMazeNeeded() = false;

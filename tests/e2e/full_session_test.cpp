@@ -30,7 +30,7 @@ TEST(FullSession, BothStylesWalkSolveClearNewResizeClose) {
   window->Attach(&form);
   auto pictureDone = [&](const char* status) {
     return WaitFor([&] {
-      return form.RunState() == CycleStage::Idle && !form.DrawPending() && window->StatusTextForTest() == status;
+      return form.RunState() == CycleStage::Idle && !form.DrawPending() && testing::StatusTextOf(*window) == status;
     }, 120000);
   };
   auto choose = [&](Menu menu, int index) {
@@ -45,7 +45,7 @@ TEST(FullSession, BothStylesWalkSolveClearNewResizeClose) {
       QApplication::sendEvent(window.get(), &press);
     }
     QApplication::processEvents();
-    EXPECT_EQ(window->StatusTextForTest(), text::kCongratulations);
+    EXPECT_EQ(testing::StatusTextOf(*window), text::kCongratulations);
   };
 
   window->show();

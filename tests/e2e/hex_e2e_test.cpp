@@ -53,7 +53,7 @@ TEST(HexEndToEnd, DrawWalkSolveAndGoBackToSquareRooms) {
   ASSERT_TRUE(WaitFor(idle));
 
   SendKey(window, Qt::Key_H, Qt::ControlModifier);
-  ASSERT_TRUE(WaitFor([&] { return idle() && window.StatusTextForTest() == text::kHexInstruction; }));
+  ASSERT_TRUE(WaitFor([&] { return idle() && testing::StatusTextOf(window) == text::kHexInstruction; }));
   EXPECT_TRUE(window.MenuAction(Menu::Style, item::Hexagonal)->isChecked());
   EXPECT_FALSE(window.MenuAction(Menu::Style, item::Square)->isChecked());
   EXPECT_EQ(form.GetMaze().Layout.GridLastCol, (form.GetMaze().Layout.RoomColumns / 2) * 8 + 6);
@@ -72,17 +72,17 @@ TEST(HexEndToEnd, DrawWalkSolveAndGoBackToSquareRooms) {
     const bool keypad = i % 2 == 1;
     SendKey(window, QtKeyOf(keys[i], keypad), keypad ? Qt::KeypadModifier : Qt::NoModifier);
   }
-  ASSERT_TRUE(WaitFor([&] { return window.StatusTextForTest() == text::kCongratulations; }));
+  ASSERT_TRUE(WaitFor([&] { return testing::StatusTextOf(window) == text::kCongratulations; }));
   EXPECT_TRUE(form.ExitReached());
 
   SendKey(window, Qt::Key_S, Qt::ControlModifier);
   ASSERT_TRUE(WaitFor([&] { return PixelsOf(window.Picture(), ToQColor(form.GetShades().ShadeColors[kShadeRed])) > 50; }));
   EXPECT_TRUE(form.SolutionShown());
-  EXPECT_EQ(window.StatusTextForTest(), "");
+  EXPECT_EQ(testing::StatusTextOf(window), "");
 
   const std::string hexSeed = form.SeedText();
   SendKey(window, Qt::Key_Q, Qt::ControlModifier);
-  ASSERT_TRUE(WaitFor([&] { return idle() && window.StatusTextForTest() == text::kSquareInstruction; }));
+  ASSERT_TRUE(WaitFor([&] { return idle() && testing::StatusTextOf(window) == text::kSquareInstruction; }));
   EXPECT_TRUE(window.MenuAction(Menu::Style, item::Square)->isChecked());
   EXPECT_EQ(form.GetMaze().Layout.GridLastCol, 2 * form.GetMaze().Layout.RoomColumns);
   EXPECT_FALSE(form.SolutionShown());

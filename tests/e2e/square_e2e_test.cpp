@@ -37,7 +37,7 @@ class SquareGame : public ::testing::Test {
 
   bool CycleDone() const { return form->RunState() == CycleStage::Idle && !form->DrawPending(); }
   bool WaitForPicture() {
-    return WaitFor([&] { return CycleDone() && window->StatusTextForTest() == text::kSquareInstruction; });
+    return WaitFor([&] { return CycleDone() && testing::StatusTextOf(*window) == text::kSquareInstruction; });
   }
 
   void Press(int qtKey) {
@@ -84,12 +84,12 @@ TEST_F(SquareGame, BuildWalkTheSolutionToTheExit) {
   ASSERT_EQ(keys.back(), Qt::Key_Down) << "the solution leaves downwards through the exit";
   for (int key : keys) Press(key);
   EXPECT_TRUE(form->ExitReached());
-  EXPECT_EQ(window->StatusTextForTest(), text::kCongratulations);
+  EXPECT_EQ(testing::StatusTextOf(*window), text::kCongratulations);
   EXPECT_GT(PixelsOf(qRgb(0, 255, 0)), 0) << "the trail is drawn";
   // A repaint draws the picture again and keeps the congratulations.
   window->Refresh();
   ASSERT_TRUE(WaitFor([&] { return CycleDone(); }));
-  EXPECT_EQ(window->StatusTextForTest(), text::kCongratulations);
+  EXPECT_EQ(testing::StatusTextOf(*window), text::kCongratulations);
 }
 
 TEST_F(SquareGame, SolvePaintsRedAndClearRemovesIt) {
@@ -99,7 +99,7 @@ TEST_F(SquareGame, SolvePaintsRedAndClearRemovesIt) {
   Choose(Menu::Action, item::Solve);
   EXPECT_TRUE(form->SolutionShown());
   EXPECT_GT(PixelsOf(qRgb(255, 0, 0)), 0);
-  EXPECT_EQ(window->StatusTextForTest(), "");
+  EXPECT_EQ(testing::StatusTextOf(*window), "");
   Choose(Menu::Action, item::Clear);
   ASSERT_TRUE(WaitForPicture());
   EXPECT_EQ(PixelsOf(qRgb(255, 0, 0)), 0);

@@ -46,7 +46,7 @@ class TooSmallWindow : public ::testing::Test {
     return sized();
   }
 
-  bool TooSmallShown() const { return window.StatusTextForTest() == QString(text::kTooSmall); }
+  bool TooSmallShown() const { return testing::StatusTextOf(window) == QString(text::kTooSmall); }
 
   // Dark pixels (the message's letters) inside the status line, as the client area shows it.
   int DarkPixelsInStatusLine() {

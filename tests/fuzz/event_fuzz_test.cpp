@@ -261,22 +261,12 @@ class Session {
   std::optional<std::string> Check() {
     if (window_.paletteOpenAtYield != 0) return "the palette stayed selected across a yield";
     if (window_.timerArmedAfterClose != 0) return "the timer was armed after closing";
-    if (window_.Timer2Armed() && !form_.WalkingToRoom()) return "Timer2 armed with no walk to a room";
-    if (form_.WalkingToRoom() && form_.RunState() != CycleStage::Idle && !window_.closed) {
-      // Allowed only until the next Timer2 event notices; but every redraw stops the walk at once.
-      return "a walk to a room goes on while a picture is drawn";
-    }
+    frmWendral::ShownControls shown;
+    shown.SolveEnabled = window_.MenuEnabled(Menu::Action, item::Solve);
+    shown.ClearEnabled = window_.MenuEnabled(Menu::Action, item::Clear);
+    shown.Timer2Armed = window_.Timer2Armed();
+    if (auto broken = form_.BrokenShellInvariant(shown)) return broken;
     if (window_.closed) return std::nullopt;
-    if (form_.RunState() > CycleStage::Closing) return "RunState out of range";
-    const bool hex = window_.MenuChecked(Menu::Style, item::Hexagonal);
-    const bool square = window_.MenuChecked(Menu::Style, item::Square);
-    if (hex == square) return "not exactly one style item checked";
-    const bool solve = window_.MenuEnabled(Menu::Action, item::Solve);
-    const bool clear = window_.MenuEnabled(Menu::Action, item::Clear);
-    if (solve != clear) return "Solve and Clear disagree";
-    if (solve && (form_.DrawPending() || PictureInProgress(form_.RunState()))) {
-      return "Solve enabled while a cycle is unfinished";
-    }
     if (LiveGdiObjects(GdiKind::Brush) != 0 || LiveGdiObjects(GdiKind::Pen) != 0 ||
         LiveGdiObjects(GdiKind::Region) != 0) {
       return "a brush, pen or region is still alive";

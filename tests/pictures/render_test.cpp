@@ -7,6 +7,7 @@
 
 #include "app/form.h"
 #include "pictures/window_picture.h"
+#include "support/qt_app.h"
 
 namespace wendral {
 namespace {
@@ -105,7 +106,7 @@ TEST(Render, AWindowTooSmallKeepsItsMessageWhenItMovesToADenserScreen) {
     window.resize(window.width(), window.height() + clientH - window.ClientHeightPixels());
     testing::WaitFor([&] { return window.ClientHeightPixels() == clientH; }, 2000);
   }
-  const auto tooSmallShown = [&] { return window.StatusTextForTest() == QString(text::kTooSmall); };
+  const auto tooSmallShown = [&] { return testing::StatusTextOf(window) == QString(text::kTooSmall); };
   ASSERT_TRUE(testing::WaitFor(tooSmallShown, 5000));
 
   window.MoveToScreenOfRatio(2);

@@ -28,6 +28,11 @@ void FakeWindow::Restore() {
   if (Live()) events_->Form_Resize();
 }
 
+void FakeWindow::ChangeRatio(double ratio) {
+  ratio_ = ratio;
+  if (Live() && !minimized_) events_->Form_RatioChanged();
+}
+
 void FakeWindow::Paint() {
   if (Live()) events_->Form_Paint();
 }

@@ -26,6 +26,8 @@ class FakeWindow : public WindowBase {
   void ResizeClient(int widthPx, int heightPx);
   void Minimize();
   void Restore();
+  // The screen's device pixel ratio becomes `ratio`; raises its event unless the window is minimized.
+  void ChangeRatio(double ratio);
   void Paint();
   // Fires the timer if it is armed; false if it was not.
   bool FireTimer();
@@ -54,6 +56,7 @@ class FakeWindow : public WindowBase {
 
   // --- Window ---
   bool IsMinimized() const override { return minimized_; }
+  double DevicePixelRatio() const override { return ratio_; }
   void Cls() override;
   void Refresh() override;
   HDC Hdc() override { return &dc_; }
@@ -97,6 +100,7 @@ class FakeWindow : public WindowBase {
   FormEvents* events_ = nullptr;
   DeviceContext dc_;
   bool minimized_ = false;
+  double ratio_ = 1.0;
   bool timerArmed_ = false;
   bool timer2Armed_ = false;
   bool touchFirst_ = false;

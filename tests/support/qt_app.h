@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <functional>
+
+#include "platform/qt/qt_window.h"
 
 namespace wendral::testing {
 
@@ -15,6 +18,9 @@ inline QApplication& TestApp() {
   static QApplication* app = new QApplication(argc, argv);  // lives for the whole test program
   return *app;
 }
+
+// The text of a window's status line (Text1), as shown.
+inline QString StatusTextOf(const QtWindow& window) { return static_cast<QLineEdit*>(window.StatusLine())->text(); }
 
 // Runs the event loop until `done` holds or `timeoutMs` passed; returns whether it holds.
 inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000) {

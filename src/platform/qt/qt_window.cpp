@@ -214,9 +214,7 @@ void QtWindow::Attach(FormEvents* events) {
   if (Live()) events_->Form_Load();
 }
 
-QString QtWindow::StatusTextForTest() const { return text1_->text(); }
-
-bool QtWindow::IsMinimized() const { return Rescaling() || isMinimized(); }
+bool QtWindow::IsMinimized() const { return isMinimized(); }
 
 void QtWindow::Cls() { surface_.Clear(RGB(255, 255, 255)); }
 
@@ -317,7 +315,7 @@ void QtWindow::RatioChanged() {
   MakePicture(ClientWidthPixels(), ClientHeightPixels());
   if (!shown_ || !Live() || isMinimized()) return;
   // The layout follows the client area in twips, which has not changed: the same maze, a new view.
-  RedrawForNewRatio(*events_);
+  events_->Form_RatioChanged();
 }
 
 void QtWindow::PaintClient(QPainter& painter) {

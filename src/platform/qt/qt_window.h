@@ -31,8 +31,6 @@ class QtWindow : public QMainWindow, public WindowBase {
   // The picture as it stands (for tests and tools), in device pixels: the client area's size times
   // DevicePixelRatio, rounded.
   const QImage& Picture() const { return image_; }
-  // The status line's text (for tests).
-  QString StatusTextForTest() const;
   bool TimerArmedForTest() const { return timer_.isActive(); }
   bool Timer2ArmedForTest() const { return timer2_.isActive(); }
   QAction* MenuAction(Menu menu, int index) const;
@@ -45,7 +43,7 @@ class QtWindow : public QMainWindow, public WindowBase {
   QWidget* StatusLine() const;
 
   // Window
-  // True while the window is minimized, and for a moment when its screen's pixel ratio changes.
+  // True while the window is minimized.
   bool IsMinimized() const override;
   // The client area's device pixels per pixel when its picture was made (the screen's, or that of the
   // screen it moved to once the new picture is drawn).

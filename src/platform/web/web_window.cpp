@@ -201,7 +201,7 @@ void WebWindow::Dispatch(const Event& event) {
       if (!shown_ || !Live()) break;
       if (change.Ratio) {
         // Also when the browser's zoom has changed the client area's size in CSS pixels.
-        RedrawForNewRatio(*events_);
+        events_->Form_RatioChanged();
       } else if (change.Size) {
         events_->Form_Resize();
       }

@@ -45,8 +45,8 @@ class WebWindow : public WindowBase {
   static double YieldIfLong();
 
   // Window
-  // A page is never minimized; true only while its device pixel ratio changes (RedrawForNewRatio).
-  bool IsMinimized() const override { return Rescaling(); }
+  // A page is never minimized.
+  bool IsMinimized() const override { return false; }
   // The screen's device pixels per CSS pixel, as the browser reports it when the picture was sized.
   double DevicePixelRatio() const override { return ratio_; }
   void Cls() override;

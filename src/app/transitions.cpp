@@ -1,0 +1,142 @@
+// The shell's transitions: load, repaint, new maze, minimize, restore, too small, new screen ratio and
+// close, each setting the shell's flags together; and the invariants they keep, checked after every
+// event by the event fuzzer.
+#include "app/form.h"
+#include "platform/clock.h"
+
+namespace wendral {
+
+// The shell's invariants. runState_ is a stage of the cycle; Timer2 runs only while a walk to a clicked
+// room goes on, and such a walk only on a finished picture (every redraw stops it at once). Until the
+// window closes: exactly one room style is checked, Solve and Clear are on or off together, and on only
+// once a picture is finished (no draw pending, no stage of a picture left).
+std::optional<std::string> frmWendral::BrokenShellInvariant(const ShownControls& shown) const {
+  if (runState_ > CycleStage::Closing) return "RunState out of range";
+  if (shown.Timer2Armed && !WalkingToRoom()) return "Timer2 armed with no walk to a room";
+  if (WalkingToRoom() && runState_ != CycleStage::Idle) return "a walk to a room goes on while a picture is drawn";
+  if (runState_ == CycleStage::Closing) return std::nullopt;
+  const bool hex = window_.MenuChecked(Menu::Style, item::Hexagonal);
+  const bool square = window_.MenuChecked(Menu::Style, item::Square);
+  if (hex == square) return "not exactly one style item checked";
+  if (shown.SolveEnabled != shown.ClearEnabled) return "Solve and Clear disagree";
+  if (shown.SolveEnabled && (drawPending_ || PictureInProgress(runState_))) {
+    return "Solve enabled while a cycle is unfinished";
+  }
+  return std::nullopt;
+}
+
+void frmWendral::Form_Load() {
+  drawPending_ = false;
+  solutionShown_ = false;
+  exitReached_ = false;
+  runState_ = CycleStage::StartOver;
+  wasMinimized_ = false;
+  selectedStyle_ = startMaze_ ? startMaze_->Style : RoomStyle::Square;
+  ShowStyleChecks();
+  window_.SetMenuEnabled(Menu::Action, item::Solve, false);
+  window_.SetMenuEnabled(Menu::Action, item::Clear, false);
+  shades_.InitShades(window_.Hdc());
+}
+
+void frmWendral::Form_Paint() { Redraw(); }
+
+void frmWendral::Form_Resize() { FollowWindow(); }
+
+// The layout follows the client area in twips, which a new ratio leaves as it was: the maze is kept as
+// through a minimize and a restore, and fitted to the client area as it is then or, in a window too
+// small for a maze, the window says so again (where a plain repaint would start a picture there).
+void frmWendral::Form_RatioChanged() {
+  if (runState_ == CycleStage::Closing) return;
+  StopWalkToRoom();
+  EnterMinimized();
+  FollowWindow();
+}
+
+void frmWendral::Form_Unload() { CloseDown(); }
+
+void frmWendral::FollowWindow() {
+  if (runState_ == CycleStage::Closing) return;  // nothing more to lay out once the window is closing
+  StopWalkToRoom();
+  if (window_.IsMinimized()) {
+    EnterMinimized();
+    return;
+  }
+  // In twips, the controls' unit.
+  const WindowGeometry geometry = window_.Geometry();
+  if (static_cast<float>(3.0f * geometry.StatusHeightTwips) > ToTwips(geometry.ClientHeightPixels)) {
+    EnterTooSmall(geometry);
+    return;
+  }
+  PlaceControls(geometry);
+  RestartPicture();
+  if (!wasMinimized_ || !MazeLaidOut()) NeedNewMaze();  // a restore keeps the maze it had
+  wasMinimized_ = false;
+  window_.Refresh();
+}
+
+void frmWendral::AskForNewMaze() {
+  solutionShown_ = false;
+  FollowWindow();
+}
+
+void frmWendral::NeedNewMaze() {
+  newMazeNeeded_ = true;
+  exitReached_ = false;
+  solutionShown_ = false;
+  seedText_ = SeedTextFromClock(ReadClock());
+}
+
+void frmWendral::RestartPicture() {
+  viewDirty_ = true;
+  runState_ = CycleStage::StartOver;
+}
+
+void frmWendral::Redraw() {
+  StopWalkToRoom();
+  window_.SetMenuEnabled(Menu::Action, item::Solve, false);
+  window_.SetMenuEnabled(Menu::Action, item::Clear, false);
+  RestartPicture();
+  if (!drawPending_) {
+    drawPending_ = true;
+    window_.SetTimerArmed(true);
+  }
+}
+
+void frmWendral::StopPicture() {
+  window_.Cls();
+  runState_ = CycleStage::Idle;
+  drawPending_ = false;
+}
+
+void frmWendral::EnterMinimized() {
+  wasMinimized_ = true;
+  StopPicture();
+}
+
+void frmWendral::EnterTooSmall(const WindowGeometry& geometry) {
+  const float h = geometry.StatusHeightTwips;
+  const float s = ToTwips(geometry.ClientHeightPixels);
+  wasMinimized_ = false;
+  StopPicture();
+  window_.SetStatusTopTwips(s - h);  // the bottom line of the shrunk window, so the message shows
+  window_.SetStatusText(text::kTooSmall);
+}
+
+void frmWendral::PlaceControls(const WindowGeometry& geometry) {
+  const float h = geometry.StatusHeightTwips;
+  const float s = ToTwips(geometry.ClientHeightPixels);
+  const float w = ToTwips(geometry.ClientWidthPixels);
+  window_.SetScrollHeightTwips(s - h);
+  window_.SetScrollLeftTwips(w - geometry.ScrollWidthTwips);
+  window_.SetStatusTopTwips(s - h);
+  window_.SetStatusWidthTwips(w);
+}
+
+void frmWendral::CloseDown() {
+  runState_ = CycleStage::Closing;
+  window_.SetTimerArmed(false);
+  StopWalkToRoom();
+  ReleaseGameObjects();
+}
+
+}  // namespace wendral
