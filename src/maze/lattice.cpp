@@ -79,7 +79,7 @@ std::optional<GridCell> Lattice::RoomAt(FloorSpot spot) const {
     };
     return GridCell{2 * index(spot.y, rows) + 1, 2 * index(spot.x, columns) + 1};
   }
-  const double width = (columns - 1) * 1.5 + 2 + 0.25 / Sqrt3;
+  const double width = HexMazeWidth(columns);
   const double length = rows * Sqrt3 + 0.25;
   if (spot.x > width || spot.y > length) return std::nullopt;
   // The nearest centre among the room columns around the point; each room's share of the floor is the
