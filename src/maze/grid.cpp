@@ -99,6 +99,10 @@ RoomCounts SquareRoomsForArea(double width, double height) {
   return rooms;
 }
 
+double HexMazeWidth(long long roomColumns) {
+  return static_cast<double>((roomColumns - 1) * 3) / 2 + 2 + 0.25 / std::sqrt(3.0);
+}
+
 RoomCounts HexRoomsForArea(double width, double height) {
   RoomCounts rooms{kMinHexRoomColumns, kMinHexRoomRows};
   if (!UsableArea(width, height)) return rooms;
@@ -106,7 +110,7 @@ RoomCounts HexRoomsForArea(double width, double height) {
   rooms.RoomColumns = FloorClamped(((width / 360 - 2 - 0.25 / sqrt3) * 2) / 3 + 1);
   if (rooms.RoomColumns % 2 == 0) rooms.RoomColumns -= 1;
   if (rooms.RoomColumns < kMinHexRoomColumns) rooms.RoomColumns = kMinHexRoomColumns;
-  const double mazeWidth = static_cast<double>((rooms.RoomColumns - 1) * 3) / 2 + 2 + 0.25 / sqrt3;
+  const double mazeWidth = HexMazeWidth(rooms.RoomColumns);
   rooms.RoomRows = FloorClamped((mazeWidth * (height / width) - 0.25) / sqrt3);
   if (rooms.RoomRows < kMinHexRoomRows) rooms.RoomRows = kMinHexRoomRows;
   return rooms;

@@ -127,5 +127,8 @@ struct RoomCounts {
 };
 RoomCounts SquareRoomsForArea(double width, double height);
 RoomCounts HexRoomsForArea(double width, double height);
+// The width of a hexagonal maze of `roomColumns` room columns in maze units: the centre lines of its
+// walls and the half of the outer walls beyond them.
+double HexMazeWidth(long long roomColumns);
 
 }  // namespace wendral

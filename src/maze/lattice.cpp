@@ -79,7 +79,7 @@ std::optional<GridCell> Lattice::RoomAt(FloorSpot spot) const {
     };
     return GridCell{2 * index(spot.y, rows) + 1, 2 * index(spot.x, columns) + 1};
   }
-  const double width = (columns - 1) * 1.5 + 2 + 0.25 / Sqrt3;
+  const double width = HexMazeWidth(columns);
   const double length = rows * Sqrt3 + 0.25;
   if (spot.x > width || spot.y > length) return std::nullopt;
   // The nearest centre among the room columns around the point; each room's share of the floor is the
@@ -144,16 +144,15 @@ std::vector<GridCell> PathBetween(const Lattice& lattice, const Grid& grid, Grid
   return std::vector<GridCell>(path.rbegin(), path.rend());
 }
 
-std::vector<GridCell> SolutionRooms(const Lattice& lattice, const Grid& grid) {
-  std::vector<GridCell> rooms;
+SolutionWalk WalkSolution(const Lattice& lattice, const Grid& grid) {
+  SolutionWalk walk;
   GridCell room = lattice.StartRoom();
-  if (!InGrid(grid, room)) return rooms;
   const GridCell entrance = lattice.Entrance();
   GridCell previous{2 * entrance.Row - room.Row, entrance.Col};  // beyond the entrance
   const int gridLastRow = lattice.Layout().GridLastRow;
   // A path visits each room once: at most as many rooms as the grid has cells.
   const long long limit = static_cast<long long>(grid.LastRow() + 1) * (grid.LastCol() + 1);
-  rooms.push_back(room);
+  walk.Rooms.push_back(room);
   for (long long step = 0; step < limit; ++step) {
     std::optional<GridCell> next;
     for (int d = 0; d < lattice.Directions() && !next; ++d) {
@@ -163,12 +162,21 @@ std::vector<GridCell> SolutionRooms(const Lattice& lattice, const Grid& grid) {
       if (n.Room.Row < gridLastRow && !InGrid(grid, n.Room)) continue;
       next = n.Room;
     }
-    if (!next || next->Row >= gridLastRow) break;  // the marks end, or the exit
+    if (!next) break;  // the marks end
+    if (next->Row >= gridLastRow) {
+      walk.LeavesByExit = true;
+      break;
+    }
     previous = room;
     room = *next;
-    rooms.push_back(room);
+    walk.Rooms.push_back(room);
   }
-  return rooms;
+  return walk;
+}
+
+std::vector<GridCell> SolutionRooms(const Lattice& lattice, const Grid& grid) {
+  if (!InGrid(grid, lattice.StartRoom())) return {};
+  return WalkSolution(lattice, grid).Rooms;
 }
 
 }  // namespace wendral

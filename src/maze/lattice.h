@@ -70,9 +70,18 @@ class Lattice {
 // `grid`, both ends included; empty when either is no room of the lattice or no path joins them.
 std::vector<GridCell> PathBetween(const Lattice& lattice, const Grid& grid, GridCell from, GridCell to);
 
-// The rooms of the solution that `grid` marks (cells of code 1), from the start room to the room
-// before the exit; at each room the first marked direction that does not lead back. Stops where the
-// marks stop (a grid without a whole path), never reading outside the grid.
+// The walk along the solution that `grid` marks (cells of code 1) from the start room: at each room the
+// first marked direction that does not lead back, only the exit leading out of the grid. It stops where
+// the marks stop (a grid without a whole path) or at the exit, never reads outside the grid and takes at
+// most as many steps as the grid has cells.
+struct SolutionWalk {
+  std::vector<GridCell> Rooms;  // the start room first, also when it lies outside a too small grid
+  bool LeavesByExit = false;    // the last room's marks lead on out through the exit
+};
+SolutionWalk WalkSolution(const Lattice& lattice, const Grid& grid);
+
+// The rooms of the solution, from the start room to the room before the exit (WalkSolution's rooms);
+// empty when the start room lies outside the grid.
 std::vector<GridCell> SolutionRooms(const Lattice& lattice, const Grid& grid);
 
 }  // namespace wendral

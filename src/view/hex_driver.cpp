@@ -29,7 +29,7 @@ ViewGeometry HexDriver::ComputeView(const MazeLayout& layout, double tiltDegrees
   const double a = (std::atan(1.0) / 45) * tiltDegrees;
   v.TiltSin = std::sin(a);
   v.TiltCos = std::cos(a);
-  v.MazeWidth = static_cast<double>((layout.RoomColumns - 1) * 3) / 2 + 2 + 0.25 / Sqrt3;
+  v.MazeWidth = HexMazeWidth(layout.RoomColumns);
   const double wp = static_cast<double>(device.ClientWidth) - static_cast<double>(device.ScrollWidth);
   v.ScaleX = (wp - 1) / ((v.MazeWidth / (v.MazeWidth - 2)) * v.MazeWidth);
   v.OffsetX = (2 / (v.MazeWidth - 2)) * (v.MazeWidth / 2);

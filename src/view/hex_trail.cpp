@@ -1,8 +1,9 @@
 // The walked trail and the solution path over a finished hexagonal picture, as lines at the height of
-// the wall tops. Room centres are in maze units: the room at grid row r, column c lies at
-// x = 1.0 + 1.5 (c - 3) / 4, y = Sqrt3 r / 4; both drawings keep x and y as running sums.
+// the wall tops, in maze units. The trail takes room centres from the hexagonal lattice; the solution
+// takes its rooms from the lattice's walk and keeps x and y as running sums along it.
 #include <algorithm>
 
+#include "maze/lattice.h"
 #include "view/hex_driver.h"
 
 namespace wendral {
@@ -61,17 +62,19 @@ void HexDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, cons
                           bool exitReached) const {
   const int gridLastCol = layout.GridLastCol;
   const int gridLastRow = layout.GridLastRow;
+  const Lattice lattice(RoomStyle::Hex, layout);
   const HPALETTE old = painter.OpenPalette();
   Shade pen = kShadeGreen;
   auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, pen); };
   // Passes down the grid, two grid rows apart: the long room columns (3, 11, ...) in the first pass and
   // every other one after it, the short ones (7, 15, ...) in the passes between.
-  double y = Sqrt3 / 2;
   bool longColumns = true;
   for (int r = 2; r < gridLastRow; r += 2) {
-    double x = longColumns ? 1.0 : 2.5;
     for (int c = longColumns ? 3 : 7; c < gridLastCol; c += 8) {
       if (Inside(walkGrid, r, c) && Walked(walkGrid[r][c])) {
+        const FloorSpot centre = lattice.Centre(GridCell{r, c});
+        const double x = centre.x;
+        const double y = centre.y;
         for (int i = 0; i < kDirections; ++i) {
           const int sc = HexStepX[0][i];
           const int sr = HexStepY[0][i];
@@ -99,16 +102,13 @@ void HexDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, cons
           }
         }
       }
-      x += 3.0;
     }
-    y += Sqrt3 / 2;
     longColumns = !longColumns;
   }
   painter.ClosePalette(old);
 }
 
 void HexDriver::DrawSolution(const Painter& painter, const Maze& maze) const {
-  const int gridLastRow = maze.Layout.GridLastRow;
   const Grid& grid = maze.Grid;
   const double mazeLength = painter.View().MazeLength;
   const HPALETTE old = painter.OpenPalette();
@@ -116,45 +116,19 @@ void HexDriver::DrawSolution(const Painter& painter, const Maze& maze) const {
   double x = 1.0;
   double y = Sqrt3 / 2;
   line(1.0, 0.0, 1.0, Sqrt3 / 2);
-  int row = 2, col = 3;
-  int prevRow = -2, prevCol = 3;
-  // A path through the grid visits each room once; a grid whose marked cells are no such path (a loop)
-  // stops after as many steps as the grid has cells.
-  const long long maxSteps = static_cast<long long>(grid.LastRow() + 1) * static_cast<long long>(grid.LastCol() + 1);
-  for (long long step = 0; step < maxSteps; ++step) {
-    int found = -1;
-    int nextRow = 0, nextCol = 0;
-    for (int i = 0; i < kDirections && found < 0; ++i) {
-      const int sc = HexStepX[0][i];
-      const int sr = HexStepY[0][i];
-      if (!Inside(grid, row + sr, col + sc) || grid[row + sr][col + sc] != kCellPath) continue;
-      const int br = row + 2 * sr;
-      const int bc = col + 2 * sc;
-      if (br == prevRow && bc == prevCol) continue;
-      // Only the exit leads out of the grid; a marked opening towards any other outside place leads
-      // nowhere.
-      if (br < gridLastRow && !Inside(grid, br, bc)) continue;
-      found = i;
-      nextRow = br;
-      nextCol = bc;
-    }
-    if (found < 0) break;
-    if (nextRow >= gridLastRow) {
-      line(x, y, x, mazeLength);
-      break;
-    }
-    const Move move = SolutionStep(nextRow - row);
-    const double sign = nextCol > col ? 1.0 : -1.0;
+  const SolutionWalk walk = WalkSolution(Lattice(RoomStyle::Hex, maze.Layout), grid);
+  for (std::size_t i = 1; i < walk.Rooms.size(); ++i) {
+    const GridCell from = walk.Rooms[i - 1];
+    const GridCell to = walk.Rooms[i];
+    const Move move = SolutionStep(to.Row - from.Row);
+    const double sign = to.Col > from.Col ? 1.0 : -1.0;
     const double nx = x + sign * move.across;
     const double ny = y + move.down * Sqrt3;
     line(x, y, nx, ny);
-    prevRow = row;
-    prevCol = col;
-    row = nextRow;
-    col = nextCol;
     x = nx;
     y = ny;
   }
+  if (walk.LeavesByExit) line(x, y, x, mazeLength);
   painter.ClosePalette(old);
 }
 

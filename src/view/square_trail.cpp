@@ -1,5 +1,6 @@
 // The walked trail and the solution path over a finished square-room picture, as lines at the height
-// of the wall tops. Room centres in maze units: x = 0.625 + (column - 1) / 2, y = 0.625 + (row - 1) / 2.
+// of the wall tops. Room centres in maze units come from the square lattice.
+#include "maze/lattice.h"
 #include "view/square_driver.h"
 
 namespace wendral {
@@ -18,13 +19,15 @@ void SquareDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, c
   auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, pen); };
   // Each walked room draws the halves of its segments from its centre to the opening.
   if (walkGrid.LastRow() < gridLastRow || walkGrid.LastCol() < gridLastCol) return;
+  const Lattice lattice(RoomStyle::Square, layout);
   const HPALETTE old = painter.OpenPalette();
-  double y = 0.625;
-  for (int r = 1; r < gridLastRow; r += 2, y += 1.0) {
-    double x = 0.625;
-    for (int c = 1; c < gridLastCol; c += 2, x += 1.0) {
+  for (int r = 1; r < gridLastRow; r += 2) {
+    for (int c = 1; c < gridLastCol; c += 2) {
       const Byte here = walkGrid[r][c];
       if (!Walked(here)) continue;
+      const FloorSpot centre = lattice.Centre(GridCell{r, c});
+      const double x = centre.x;
+      const double y = centre.y;
       for (int i = 0; i < 4; ++i) {
         const int sc = SquareStepX[0][i];
         const int sr = SquareStepY[0][i];
@@ -62,7 +65,9 @@ void SquareDriver::DrawSolution(const Painter& painter, const Maze& maze) const 
   auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, pen); };
   // The path is followed from the start room, at each room the first marked opening that does not
   // lead back. On a grid without a proper path the walk stops where no opening qualifies, never
-  // reads outside the grid, and never takes more steps than there are rooms.
+  // reads outside the grid, and never takes more steps than there are rooms. (Unlike the lattice's
+  // WalkSolution it stops at a marked opening towards no room rather than trying the next direction,
+  // and draws nothing on a grid too small for a room; the pictures of such grids are kept as they are.)
   const int lastRow = gridLastRow < grid.LastRow() ? gridLastRow : grid.LastRow();
   const int lastCol = grid.LastCol();
   if (lastRow < 1 || lastCol < 2) return;

@@ -194,6 +194,7 @@ TEST(Lattice, PathsOnSmallGrids) {
   });
   const Lattice lattice(RoomStyle::Square, SquareLayout(2, 2));
   EXPECT_EQ(SolutionRooms(lattice, grid), (std::vector<GridCell>{{1, 1}, {1, 3}, {3, 3}}));
+  EXPECT_TRUE(WalkSolution(lattice, grid).LeavesByExit);
   EXPECT_EQ(PathBetween(lattice, grid, {1, 1}, {3, 1}), (std::vector<GridCell>{{1, 1}, {1, 3}, {3, 3}, {3, 1}}));
   EXPECT_EQ(PathBetween(lattice, grid, {3, 3}, {3, 3}), (std::vector<GridCell>{{3, 3}}));
   EXPECT_TRUE(PathBetween(lattice, grid, {1, 1}, {1, 2}).empty());  // a wall cell is no room
@@ -209,6 +210,7 @@ TEST(Lattice, PathsOnSmallGrids) {
   });
   EXPECT_TRUE(PathBetween(lattice, cut, {1, 1}, {3, 1}).empty());
   EXPECT_EQ(SolutionRooms(lattice, cut), (std::vector<GridCell>{{1, 1}, {1, 3}}));
+  EXPECT_FALSE(WalkSolution(lattice, cut).LeavesByExit);
   // A grid smaller than its layout is read only where it has cells.
   EXPECT_EQ(SolutionRooms(lattice, Grid()), std::vector<GridCell>{});
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "maze/lattice.h"
 #include "maze/maze.h"
 #include "pictures.h"
 #include "platform/clock.h"
@@ -61,20 +62,20 @@ void PrintCodes(const Grid& grid) {
 
 // A picture for a person: square rooms two characters per cell, so that the maze keeps its shape in a
 // terminal; hexagonal rooms one character per cell.
-void PrintPicture(RoomStyle style, const Grid& grid, bool solution) {
+void PrintPicture(const Lattice& lattice, const Grid& grid, bool solution) {
   const int lastRow = grid.LastRow();
   const int lastCol = grid.LastCol();
-  const int entranceCol = style == RoomStyle::Square ? 1 : 3;
-  const int exitCol = style == RoomStyle::Square ? lastCol - 1 : lastCol - 3;
-  const int width = style == RoomStyle::Square ? 2 : 1;
+  const GridCell entrance = lattice.Entrance();
+  const GridCell exit = lattice.Exit();
+  const int width = lattice.Style() == RoomStyle::Square ? 2 : 1;
   std::string line;
   for (int r = 0; r <= lastRow; ++r) {
     line.clear();
     for (int c = 0; c <= lastCol; ++c) {
       char ch = ' ';
-      if (r == 0 && c == entranceCol) {
+      if (r == entrance.Row && c == entrance.Col) {
         ch = 'E';
-      } else if (r == lastRow && c == exitCol) {
+      } else if (r == exit.Row && c == exit.Col) {
         ch = 'X';
       } else if (grid[r][c] == kCellSolid) {
         ch = '#';
@@ -88,9 +89,11 @@ void PrintPicture(RoomStyle style, const Grid& grid, bool solution) {
   }
 }
 
-void PrintMaze(const Arguments& args, RoomStyle style, const Grid& grid, std::int16_t length, std::int16_t touches) {
+void PrintMaze(const Arguments& args, RoomStyle style, const Maze& maze, std::int16_t length, std::int16_t touches) {
+  const Grid& grid = maze.Grid;
+  const MazeLayout& layout = maze.Layout;
   if (args.Has("--draw")) {
-    PrintPicture(style, grid, args.Has("--solution"));
+    PrintPicture(Lattice(style, layout), grid, args.Has("--solution"));
   } else {
     PrintCodes(grid);
   }
@@ -110,7 +113,7 @@ int RunMaze(const Arguments& args) {
   Maze maze;
   maze.LayOut(layout);
   const PathMeasures m = MeasureCandidate(style, digits, maze);
-  PrintMaze(args, style, maze.Grid, m.PathLength, m.PathTouches);
+  PrintMaze(args, style, maze, m.PathLength, m.PathTouches);
   return 0;
 }
 
@@ -139,7 +142,7 @@ int RunSelect(const Arguments& args) {
   const SelectionResult result = SearchMaze(style, seed, maze, limit);
   std::cout << "digits " << DigitsText(result.BestDigits) << '\n';
   std::cout << "candidates " << result.Candidates << '\n';
-  PrintMaze(args, style, maze.Grid, result.PathLength, result.PathTouches);
+  PrintMaze(args, style, maze, result.PathLength, result.PathTouches);
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "maze/lattice.h"
 #include "pictures.h"
 
 namespace wendral::tool {
@@ -40,33 +41,24 @@ struct Point {
   double y = 0;
 };
 
-// The room lattice of one style: where rooms are in the grid and in maze units, and the wall edges.
-struct Lattice {
-  RoomStyle style;
+// The plan's drawing of a style's lattice: room centres with the walls' centre lines on whole units,
+// and the wall edges. Where rooms are, which are neighbours and the solution come from the lattice.
+struct PlanLattice {
+  const Lattice& rooms;
   const Grid& grid;
 
-  int Directions() const { return style == RoomStyle::Square ? 4 : 6; }
-  int StepCol(int d) const { return style == RoomStyle::Square ? SquareStepX[0][d] : HexStepX[0][d]; }
-  int StepRow(int d) const { return style == RoomStyle::Square ? SquareStepY[0][d] : HexStepY[0][d]; }
-
-  bool IsRoom(int r, int c) const {
-    if (r < 0 || c < 0 || r > grid.LastRow() || c > grid.LastCol()) return false;
-    if (style == RoomStyle::Square) return r % 2 == 1 && c % 2 == 1;
-    if (c < 3 || (c - 3) % 4 != 0) return false;
-    const bool longColumn = ((c - 3) / 4) % 2 == 0;
-    return longColumn ? r % 4 == 2 : (r % 4 == 0 && r > 0 && r < grid.LastRow());
+  // A room's centre in plan units. The square lattice measures from the outer edge of the far and left
+  // walls, a half wall (0.125 units) before their centre lines; the hexagonal one from the centre lines.
+  Point Centre(GridCell room) const {
+    const FloorSpot spot = rooms.Centre(room);
+    if (rooms.Style() == RoomStyle::Square) return {spot.x - 0.125, spot.y - 0.125};
+    return {spot.x, spot.y};
   }
 
-  Point Centre(int r, int c) const {
-    // Square: the walls' centre lines lie on whole units, so the rooms' centres lie half way between.
-    if (style == RoomStyle::Square) return {0.5 + (c - 1) / 2.0, 0.5 + (r - 1) / 2.0};
-    return {1.0 + 1.5 * (c - 3) / 4.0, std::sqrt(3.0) * r / 4.0};
-  }
-
-  // The edge of room (r, c) towards direction d, centred on the wall between it and its neighbour.
-  std::pair<Point, Point> Edge(int r, int c, int d) const {
-    const Point p = Centre(r, c);
-    if (style == RoomStyle::Square) {
+  // The edge of a room towards direction d, centred on the wall between it and its neighbour.
+  std::pair<Point, Point> Edge(GridCell room, int d) const {
+    const Point p = Centre(room);
+    if (rooms.Style() == RoomStyle::Square) {
       switch (d) {
         case 0: return {{p.x - 0.5, p.y - 0.5}, {p.x - 0.5, p.y + 0.5}};  // left
         case 1: return {{p.x - 0.5, p.y + 0.5}, {p.x + 0.5, p.y + 0.5}};  // down
@@ -87,69 +79,49 @@ struct Lattice {
     }
   }
 
-  int StartRow() const { return style == RoomStyle::Square ? 1 : 2; }
-  int StartCol() const { return style == RoomStyle::Square ? 1 : 3; }
-  int LastRoomRow() const { return style == RoomStyle::Square ? grid.LastRow() - 1 : grid.LastRow() - 2; }
-  int LastRoomCol() const { return style == RoomStyle::Square ? grid.LastCol() - 1 : grid.LastCol() - 3; }
-
   // The extent of the walls' centre lines, from (0, 0).
   Point Extent(const MazeLayout& l) const {
-    if (style == RoomStyle::Square) return {static_cast<double>(l.RoomColumns), static_cast<double>(l.RoomRows)};
+    if (rooms.Style() == RoomStyle::Square) {
+      return {static_cast<double>(l.RoomColumns), static_cast<double>(l.RoomRows)};
+    }
     return {1.5 * (l.RoomColumns - 1) + 2, std::sqrt(3.0) * l.RoomRows};
   }
   // Half a room from the far edge into the maze, and the same out of the near edge.
-  double HalfRoom() const { return style == RoomStyle::Square ? 0.5 : std::sqrt(3.0) / 2; }
+  double HalfRoom() const { return rooms.Style() == RoomStyle::Square ? 0.5 : std::sqrt(3.0) / 2; }
 };
 
 // Each closed wall once: from the room on its near or right side, or from the one room it bounds.
-std::vector<std::pair<Point, Point>> ClosedWalls(const Lattice& lattice) {
+std::vector<std::pair<Point, Point>> ClosedWalls(const PlanLattice& plan) {
   std::vector<std::pair<Point, Point>> walls;
-  const Grid& g = lattice.grid;
+  const Grid& g = plan.grid;
   for (int r = 0; r <= g.LastRow(); ++r) {
     for (int c = 0; c <= g.LastCol(); ++c) {
-      if (!lattice.IsRoom(r, c)) continue;
-      for (int d = 0; d < lattice.Directions(); ++d) {
-        const int wr = r + lattice.StepRow(d);
-        const int wc = c + lattice.StepCol(d);
-        if (g[wr][wc] != kCellSolid) continue;
-        const int nr = r + 2 * lattice.StepRow(d);
-        const int nc = c + 2 * lattice.StepCol(d);
+      const GridCell room{r, c};
+      if (!plan.rooms.IsRoom(room)) continue;
+      for (int d = 0; d < plan.rooms.Directions(); ++d) {
+        const Neighbour n = plan.rooms.NeighbourOf(room, d);
+        if (g[n.Wall.Row][n.Wall.Col] != kCellSolid) continue;
         // The neighbour draws the walls it shares with a room on its far or left side.
-        const bool towardsFarOrLeft = lattice.StepCol(d) < 0 || (lattice.StepCol(d) == 0 && lattice.StepRow(d) < 0);
-        if (towardsFarOrLeft && lattice.IsRoom(nr, nc)) continue;
-        walls.push_back(lattice.Edge(r, c, d));
+        const int stepCol = n.Wall.Col - c;
+        const int stepRow = n.Wall.Row - r;
+        const bool towardsFarOrLeft = stepCol < 0 || (stepCol == 0 && stepRow < 0);
+        if (towardsFarOrLeft && plan.rooms.IsRoom(n.Room)) continue;
+        walls.push_back(plan.Edge(room, d));
       }
     }
   }
   return walls;
 }
 
-// The room centres of the solution, from the start room to the last room, following the cells marked
-// as solution; empty if the marks do not lead there.
-std::vector<Point> SolutionRooms(const Lattice& lattice) {
-  const Grid& g = lattice.grid;
-  std::vector<Point> rooms;
-  int r = lattice.StartRow(), c = lattice.StartCol();
-  int pr = -1, pc = -1;
-  const long long limit = static_cast<long long>(g.LastRow() + 1) * (g.LastCol() + 1);
-  for (long long step = 0; step < limit; ++step) {
-    rooms.push_back(lattice.Centre(r, c));
-    if (r == lattice.LastRoomRow() && c == lattice.LastRoomCol()) return rooms;
-    bool moved = false;
-    for (int d = 0; d < lattice.Directions() && !moved; ++d) {
-      const int nr = r + 2 * lattice.StepRow(d);
-      const int nc = c + 2 * lattice.StepCol(d);
-      if (!lattice.IsRoom(nr, nc) || (nr == pr && nc == pc)) continue;
-      if (g[r + lattice.StepRow(d)][c + lattice.StepCol(d)] != kCellPath) continue;
-      pr = r;
-      pc = c;
-      r = nr;
-      c = nc;
-      moved = true;
-    }
-    if (!moved) break;
-  }
-  return {};
+// The room centres of the solution, from the start room to the last room; empty if the marks do not
+// lead there.
+std::vector<Point> SolutionCentres(const PlanLattice& plan) {
+  const std::vector<GridCell> rooms = SolutionRooms(plan.rooms, plan.grid);
+  if (rooms.empty() || !(rooms.back() == plan.rooms.LastRoom())) return {};
+  std::vector<Point> centres;
+  centres.reserve(rooms.size());
+  for (const GridCell& room : rooms) centres.push_back(plan.Centre(room));
+  return centres;
 }
 
 std::string Num(double v) {
@@ -187,7 +159,8 @@ struct PlanRequest {
 
 std::string PlanSvg(const PlanRequest& request, const Grid& grid, const SeedDigits& digits) {
   const bool square = request.Choice.Style == RoomStyle::Square;
-  const Lattice lattice{request.Choice.Style, grid};
+  const Lattice rooms(request.Choice.Style, request.Layout);
+  const PlanLattice lattice{rooms, grid};
   const MazeLayout& l = request.Layout;
   const Point extent = lattice.Extent(l);
   const double wallWidth = 0.25;
@@ -237,8 +210,8 @@ std::string PlanSvg(const PlanRequest& request, const Grid& grid, const SeedDigi
   svg << "\"/>\n";
 
   // Entrance and exit: an arrow into the maze above the start room and out of it below the last room.
-  const Point start = lattice.Centre(lattice.StartRow(), lattice.StartCol());
-  const Point last = lattice.Centre(lattice.LastRoomRow(), lattice.LastRoomCol());
+  const Point start = lattice.Centre(rooms.StartRoom());
+  const Point last = lattice.Centre(rooms.LastRoom());
   const double arrow = 5.0;
   const auto mark = [&](const char* id, const char* label, double x, double tipY, double baseY) {
     const double cx = ox + x * scale;
@@ -254,12 +227,12 @@ std::string PlanSvg(const PlanRequest& request, const Grid& grid, const SeedDigi
   mark("exit", "Exit", last.x, oy + mazeH + gap + arrow, oy + mazeH + gap);
 
   if (request.Solution) {
-    const std::vector<Point> rooms = SolutionRooms(lattice);
-    if (rooms.empty()) throw std::runtime_error("the maze's solution is not marked through to its exit");
+    const std::vector<Point> centres = SolutionCentres(lattice);
+    if (centres.empty()) throw std::runtime_error("the maze's solution is not marked through to its exit");
     svg << "  <polyline id=\"solution\" fill=\"none\" stroke=\"#d01010\" stroke-width=\""
         << Num(std::max(0.5, 0.18 * scale)) << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" points=\""
         << px(start.x) << ',' << py(start.y - lattice.HalfRoom());
-    for (const Point& p : rooms) svg << ' ' << px(p.x) << ',' << py(p.y);
+    for (const Point& p : centres) svg << ' ' << px(p.x) << ',' << py(p.y);
     svg << ' ' << px(last.x) << ',' << py(last.y + lattice.HalfRoom()) << "\"/>\n";
   }
 
