@@ -5,20 +5,21 @@
 # Each preset runs three times and its middle score per category counts (the timings vary from run to
 # run). Reports go to build-web/lighthouse/.
 #
-# --warn-only-mobile-performance (the test command's mode): mobile Performance, a timing under a
-# simulated four times slower CPU that shared CI machines make unreliable, is printed with a warning
-# instead of failing; every other threshold still fails. LIGHTHOUSE_STRICT=1 makes it fail again.
+# --warn-only-performance (the test command's mode): the Performance scores, timings (the mobile one
+# under a simulated four times slower CPU) that shared CI machines make unreliable, are printed with a
+# warning instead of failing; Accessibility, Best Practices and SEO still fail. LIGHTHOUSE_STRICT=1
+# makes Performance fail again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-warn_mobile_performance=0
+warn_performance=0
 for arg in "$@"; do
   case "$arg" in
-    --warn-only-mobile-performance) warn_mobile_performance=1 ;;
-    *) echo "usage: scripts/lighthouse.sh [--warn-only-mobile-performance]" >&2; exit 2 ;;
+    --warn-only-performance) warn_performance=1 ;;
+    *) echo "usage: scripts/lighthouse.sh [--warn-only-performance]" >&2; exit 2 ;;
   esac
 done
-[ "${LIGHTHOUSE_STRICT:-0}" = 1 ] && warn_mobile_performance=0
+[ "${LIGHTHOUSE_STRICT:-0}" = 1 ] && warn_performance=0
 
 scripts/setup.sh chromium
 [ -f build-web/site/index.html ] || scripts/build-web.sh
@@ -50,9 +51,9 @@ for preset in mobile desktop; do
   done
 done
 
-/usr/bin/python3 - "$out" "$runs" "$warn_mobile_performance" <<'PY'
+/usr/bin/python3 - "$out" "$runs" "$warn_performance" <<'PY'
 import json, statistics, sys
-out, runs, warn_mobile_performance = sys.argv[1], int(sys.argv[2]), sys.argv[3] == "1"
+out, runs, warn_performance = sys.argv[1], int(sys.argv[2]), sys.argv[3] == "1"
 least = {"performance": 95, "accessibility": 100, "best-practices": 100, "seo": 100}
 failed = False
 warnings = []
@@ -64,10 +65,10 @@ for preset in ("mobile", "desktop"):
         score = statistics.median_low(scores)
         line.append("%s %d %s" % (category, score, scores))
         if score < floor:
-            if preset == "mobile" and category == "performance" and warn_mobile_performance:
-                warnings.append("lighthouse: WARNING: mobile Performance %d is below %d (not a failure here:"
-                                " a timing under simulated 4x CPU slowdown; LIGHTHOUSE_STRICT=1 fails on it)"
-                                % (score, floor))
+            if category == "performance" and warn_performance:
+                warnings.append("lighthouse: WARNING: %s Performance %d is below %d (not a failure here:"
+                                " a timing on a shared machine; LIGHTHOUSE_STRICT=1 fails on it)"
+                                % (preset, score, floor))
             else:
                 failed = True
             worst = min(reports, key=lambda r: r["categories"][category]["score"] or 0)

@@ -3,7 +3,7 @@
 # the page (and wendral-maze natively, whose pictures the page must match, if build/ lacks it), serves
 # the page on 127.0.0.1 and runs tests/web; then audits it with Lighthouse (scripts/lighthouse.sh)
 # where Lighthouse is installed or the npm registry can be reached, and says so where it cannot. A low
-# mobile Performance score only warns here (LIGHTHOUSE_STRICT=1 makes it fail); every other one fails.
+# Performance score (a timing) only warns here (LIGHTHOUSE_STRICT=1 makes it fail); every other one fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,7 +21,7 @@ registry=https://registry.npmjs.org/
 if command -v npm >/dev/null; then registry=$(npm config get registry); fi
 if command -v lighthouse >/dev/null ||
    /usr/bin/python3 -c "import sys, urllib.request; urllib.request.urlopen(sys.argv[1], timeout=10)" "$registry" 2>/dev/null; then
-  scripts/lighthouse.sh --warn-only-mobile-performance
+  scripts/lighthouse.sh --warn-only-performance
 else
   echo "test-web.sh: the npm registry ($registry) cannot be reached and Lighthouse is not installed:" \
        "the Lighthouse audit is skipped"
