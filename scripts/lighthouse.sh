@@ -25,7 +25,8 @@ scripts/setup.sh chromium
 [ -f build-web/site/index.html ] || scripts/build-web.sh
 if ! command -v lighthouse >/dev/null; then
   command -v npm >/dev/null || scripts/setup.sh npm
-  npm install -g lighthouse
+  # Lighthouse 13 needs Node.js 22; 12 runs on the Node.js 18 of Debian 12 and on 20.
+  npm install -g lighthouse@12
 fi
 export CHROME_PATH=/usr/bin/chromium
 runs=${LIGHTHOUSE_RUNS:-3}
