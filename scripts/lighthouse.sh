@@ -3,7 +3,9 @@
 # Chromium, served from 127.0.0.1 as scripts/serve-web.sh serves it, with the mobile and the desktop
 # preset; fails if a score is below Performance 95, Accessibility 100, Best Practices 100, SEO 100.
 # Each preset runs three times and its middle score per category counts (the timings vary from run to
-# run). Reports go to build-web/lighthouse/.
+# run). It prints each preset's scores and the timings behind Performance (Total Blocking Time, Largest
+# and First Contentful Paint, Speed Index), each the middle of the runs. Reports go to
+# build-web/lighthouse/.
 #
 # --warn-only-performance (the test command's mode): the Performance scores, timings (the mobile one
 # under a simulated four times slower CPU) that shared CI machines make unreliable, are printed with a
@@ -42,6 +44,8 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
+# The timings stretch on a loaded machine: say how loaded it was.
+echo "lighthouse: load average $(cut -d' ' -f1-3 /proc/loadavg) before the runs, on $(nproc) cores"
 for preset in mobile desktop; do
   args=()
   [ "$preset" = desktop ] && args=(--preset=desktop)
@@ -78,6 +82,13 @@ for preset in ("mobile", "desktop"):
                 if ref["weight"] and audit["score"] is not None and audit["score"] < 1:
                     print("  %s %s: %s (%s)" % (preset, category, audit["title"], audit.get("displayValue", audit["score"])))
     print("lighthouse %s: %s" % (preset, ", ".join(line)))
+    # The timings behind the Performance score, middle run of each (ms), with every run's figure.
+    timings = []
+    for audit, name in (("total-blocking-time", "TBT"), ("largest-contentful-paint", "LCP"),
+                        ("first-contentful-paint", "FCP"), ("speed-index", "Speed Index")):
+        values = [round(r["audits"][audit]["numericValue"] or 0) for r in reports]
+        timings.append("%s %d %s" % (name, statistics.median_low(values), values))
+    print("lighthouse %s timings (ms): %s" % (preset, ", ".join(timings)))
 for warning in warnings:
     print(warning)
 if failed:
