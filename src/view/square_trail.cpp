@@ -20,7 +20,7 @@ void SquareDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, c
   // Each walked room draws the halves of its segments from its centre to the opening.
   if (walkGrid.LastRow() < gridLastRow || walkGrid.LastCol() < gridLastCol) return;
   const Lattice lattice(RoomStyle::Square, layout);
-  const HPALETTE old = painter.OpenPalette();
+  const PaintSession session(painter);
   for (int r = 1; r < gridLastRow; r += 2) {
     for (int c = 1; c < gridLastCol; c += 2) {
       const Byte here = walkGrid[r][c];
@@ -54,7 +54,6 @@ void SquareDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, c
       }
     }
   }
-  painter.ClosePalette(old);
 }
 
 void SquareDriver::DrawSolution(const Painter& painter, const Maze& maze) const {
@@ -71,7 +70,7 @@ void SquareDriver::DrawSolution(const Painter& painter, const Maze& maze) const 
   const int lastRow = gridLastRow < grid.LastRow() ? gridLastRow : grid.LastRow();
   const int lastCol = grid.LastCol();
   if (lastRow < 1 || lastCol < 2) return;
-  const HPALETTE old = painter.OpenPalette();
+  const PaintSession session(painter);
   pen = kShadeRed;
   double x = 0.625;
   double y = 0.625;
@@ -109,7 +108,6 @@ void SquareDriver::DrawSolution(const Painter& painter, const Maze& maze) const 
     x += sc;
     y += sr;
   }
-  painter.ClosePalette(old);
 }
 
 }  // namespace wendral
