@@ -3,6 +3,7 @@
 // and the last wall stage ends with the finishing drawings.
 #include "app/form.h"
 #include "platform/clock.h"
+#include "view/whole_picture.h"
 
 namespace wendral {
 namespace {
@@ -115,10 +116,8 @@ void frmWendral::FinishCycle() {
   drawPending_ = false;
   // The maze on screen decides: the style menu may have changed during the last yield.
   const RoomStyleDriver& driver = mazeDriver_ != nullptr ? *mazeDriver_ : SelectedDriver();
-  const Painter painter = MakePainter();
-  driver.DrawTrail(painter, maze_.Layout, walk_.WalkGrid, exitReached_);
+  DrawFinishing(driver, MakePainter(), maze_, PictureFinish{walk_.WalkGrid, exitReached_, solutionShown_});
   if (solutionShown_) {
-    driver.DrawSolution(painter, maze_);
     window_.SetStatusText("");
   } else if (exitReached_) {
     window_.SetStatusText(text::kCongratulations);

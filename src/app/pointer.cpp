@@ -18,20 +18,22 @@ StepOutcome frmWendral::WalkOneStep(int direction) {
     window_.Beep();
     return step.Outcome;
   }
-  const Painter painter = MakePainter();
   const PlanePoint from{step.From.x, step.From.y};
-  const HPALETTE old = painter.OpenPalette();
+  {
+    const Painter painter = MakePainter();
+    const PaintSession session(painter);
+    if (step.Outcome == StepOutcome::ReachedExit) {
+      // Out through the exit: the trail runs on to the near edge of the maze.
+      painter.DrawPathLine(from, PlanePoint{from.x, view_.MazeLength}, kShadeGreen);
+    } else {
+      painter.DrawPathLine(from, PlanePoint{step.To.x, step.To.y},
+                           step.Outcome == StepOutcome::Back ? kShadeYellow : kShadeGreen);
+    }
+  }
   if (step.Outcome == StepOutcome::ReachedExit) {
-    // Out through the exit: the trail runs on to the near edge of the maze.
-    painter.DrawPathLine(from, PlanePoint{from.x, view_.MazeLength}, kShadeGreen);
-    painter.ClosePalette(old);
     exitReached_ = true;
     window_.SetStatusText(text::kCongratulations);
-    return step.Outcome;
   }
-  painter.DrawPathLine(from, PlanePoint{step.To.x, step.To.y},
-                       step.Outcome == StepOutcome::Back ? kShadeYellow : kShadeGreen);
-  painter.ClosePalette(old);
   return step.Outcome;
 }
 

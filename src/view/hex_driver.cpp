@@ -50,7 +50,7 @@ bool HexDriver::DrawStage(CycleStage& stage, const Painter& painter, const Maze&
       stage = CycleStage::HexFloor;
       return true;
     case CycleStage::HexFloor: {
-      const HPALETTE old = painter.OpenPalette();
+      const PaintSession session(painter);
       if (DrawRow <= gridLastRow - 1) {
         DrawHexFloorBand(painter, gridLastRow);
         DrawRow = static_cast<std::int16_t>(DrawRow + 4);
@@ -59,11 +59,10 @@ bool HexDriver::DrawStage(CycleStage& stage, const Painter& painter, const Maze&
         DrawColumn = 0;
         stage = CycleStage::HexEdges;
       }
-      painter.ClosePalette(old);
       return true;
     }
     case CycleStage::HexEdges: {
-      const HPALETTE old = painter.OpenPalette();
+      const PaintSession session(painter);
       if (DrawColumn <= gridLastCol) {
         DrawHexEdgePieces(painter);
         DrawColumn = static_cast<std::int16_t>(DrawColumn + 8);
@@ -73,11 +72,10 @@ bool HexDriver::DrawStage(CycleStage& stage, const Painter& painter, const Maze&
         DrawRow = 0;
         stage = CycleStage::Walls;
       }
-      painter.ClosePalette(old);
       return true;
     }
     case CycleStage::Walls: {
-      const HPALETTE old = painter.OpenPalette();
+      const PaintSession session(painter);
       if (DrawRow > gridLastRow) {
         stage = CycleStage::Idle;
       } else {
@@ -89,7 +87,6 @@ bool HexDriver::DrawStage(CycleStage& stage, const Painter& painter, const Maze&
         }
         DrawRow = static_cast<std::int16_t>(DrawRow + 1);
       }
-      painter.ClosePalette(old);
       return true;
     }
     default:

@@ -63,7 +63,7 @@ void HexDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, cons
   const int gridLastCol = layout.GridLastCol;
   const int gridLastRow = layout.GridLastRow;
   const Lattice lattice(RoomStyle::Hex, layout);
-  const HPALETTE old = painter.OpenPalette();
+  const PaintSession session(painter);
   Shade pen = kShadeGreen;
   auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, pen); };
   // Passes down the grid, two grid rows apart: the long room columns (3, 11, ...) in the first pass and
@@ -105,13 +105,12 @@ void HexDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, cons
     }
     longColumns = !longColumns;
   }
-  painter.ClosePalette(old);
 }
 
 void HexDriver::DrawSolution(const Painter& painter, const Maze& maze) const {
   const Grid& grid = maze.Grid;
   const double mazeLength = painter.View().MazeLength;
-  const HPALETTE old = painter.OpenPalette();
+  const PaintSession session(painter);
   auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, kShadeRed); };
   double x = 1.0;
   double y = Sqrt3 / 2;
@@ -129,7 +128,6 @@ void HexDriver::DrawSolution(const Painter& painter, const Maze& maze) const {
     y = ny;
   }
   if (walk.LeavesByExit) line(x, y, x, mazeLength);
-  painter.ClosePalette(old);
 }
 
 }  // namespace wendral

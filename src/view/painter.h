@@ -36,14 +36,12 @@ class Painter {
   // one floor point to another.
   void DrawPathLine(PlanePoint from, PlanePoint to, Shade shade) const;
 
-  // The palette bracket around a piece of drawing (see Shades).
-  HPALETTE OpenPalette() const { return shades_.OpenPalette(window_.Hdc()); }
-  void ClosePalette(HPALETTE old) const { shades_.ClosePalette(window_.Hdc(), old); }
-
   void FillQuad(const std::array<WindowPoint, 4>& points, Shade shade) const;
   void FillTriangle(const std::array<WindowPoint, 3>& points, Shade shade) const;
 
  private:
+  friend class PaintSession;
+
   Painter(Window& window, const Shades& shades, const ViewGeometry& view, const WindowGeometry& geometry)
       : window_(window),
         shades_(shades),
@@ -56,6 +54,23 @@ class Painter {
   const ViewGeometry& view_;
   double ratio_;
   float drawingHeight_;
+};
+
+// One piece of drawing with a painter: the game palette, when the shades use one, is selected and
+// realised for the session's life and the window's previous palette selected again at its end (see
+// Shades). A session ends before any yield to the window's events, so no palette stays selected
+// across one.
+class PaintSession {
+ public:
+  explicit PaintSession(const Painter& painter)
+      : painter_(painter), old_(painter.shades_.OpenPalette(painter.window_.Hdc())) {}
+  ~PaintSession() { painter_.shades_.ClosePalette(painter_.window_.Hdc(), old_); }
+  PaintSession(const PaintSession&) = delete;
+  PaintSession& operator=(const PaintSession&) = delete;
+
+ private:
+  const Painter& painter_;
+  HPALETTE old_;
 };
 
 }  // namespace wendral

@@ -23,8 +23,8 @@ class Shades {
 
   // The colour reference of a shade for brushes and pens.
   COLORREF ShadeColor(Shade shade) const;
-  // The palette bracket around every piece of drawing: opened before, closed after with what the
-  // opening returned. Both do nothing without a palette.
+  // The palette bracket around every piece of drawing (PaintSession holds it): opened before, closed
+  // after with what the opening returned. Both do nothing without a palette.
   HPALETTE OpenPalette(HDC dc) const;
   void ClosePalette(HDC dc, HPALETTE old) const;
 
@@ -32,6 +32,21 @@ class Shades {
   std::array<COLORREF, 17> ShadeColors{};
   LOGPALETTE PaletteRecord{};
   HPALETTE GamePalette = 0;
+};
+
+// The shades of a picture drawn within one scope: decided from the device context (InitShades) on
+// construction, the game palette deleted on destruction.
+class ScopedShades {
+ public:
+  explicit ScopedShades(HDC dc) { shades_.InitShades(dc); }
+  ~ScopedShades() { shades_.Release(); }
+  ScopedShades(const ScopedShades&) = delete;
+  ScopedShades& operator=(const ScopedShades&) = delete;
+
+  const Shades& Get() const { return shades_; }
+
+ private:
+  Shades shades_;
 };
 
 }  // namespace wendral

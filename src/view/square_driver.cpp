@@ -105,19 +105,18 @@ void SquareDriver::SquareFloorStage(CycleStage& stage, const Painter& painter) {
   const PlanePoint floor[4] = {{0, 0}, {v.MazeWidth, 0}, {v.MazeWidth, v.MazeLength}, {0, v.MazeLength}};
   PutFootprint(ShapeCorners, kPost, floor);
 
-  const HPALETTE old = painter.OpenPalette();
+  const PaintSession session(painter);
   painter.DrawQuad({floor[0].x, floor[0].y, 0}, {floor[1].x, floor[1].y, 0}, {floor[2].x, floor[2].y, 0},
                    {floor[3].x, floor[3].y, 0}, kFloorShade);
   RowOffsetY = 0;
   DrawRow = 0;
   stage = CycleStage::Walls;
-  painter.ClosePalette(old);
 }
 
 void SquareDriver::SquareWallStage(CycleStage& stage, const Painter& painter, const Maze& maze) {
   const std::int16_t gridLastRow = maze.Layout.GridLastRow;
   const std::int16_t gridLastCol = maze.Layout.GridLastCol;
-  const HPALETTE old = painter.OpenPalette();
+  const PaintSession session(painter);
   if (DrawRow > gridLastRow) {
     stage = CycleStage::Idle;
   } else {
@@ -156,7 +155,6 @@ void SquareDriver::SquareWallStage(CycleStage& stage, const Painter& painter, co
     }
     RowOffsetY += 1.0;
   }
-  painter.ClosePalette(old);
 }
 
 void SquareDriver::DrawSquareSides(const Painter& painter, const std::array<PlanePoint, 4>& c) {

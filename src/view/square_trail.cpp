@@ -1,5 +1,5 @@
 // The walked trail and the solution path over a finished square-room picture, as lines at the height
-// of the wall tops. Room centres in maze units come from the square lattice.
+// of the wall tops. Room centres in maze units, and the solution's rooms, come from the square lattice.
 #include "maze/lattice.h"
 #include "view/square_driver.h"
 
@@ -20,7 +20,7 @@ void SquareDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, c
   // Each walked room draws the halves of its segments from its centre to the opening.
   if (walkGrid.LastRow() < gridLastRow || walkGrid.LastCol() < gridLastCol) return;
   const Lattice lattice(RoomStyle::Square, layout);
-  const HPALETTE old = painter.OpenPalette();
+  const PaintSession session(painter);
   for (int r = 1; r < gridLastRow; r += 2) {
     for (int c = 1; c < gridLastCol; c += 2) {
       const Byte here = walkGrid[r][c];
@@ -54,62 +54,31 @@ void SquareDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, c
       }
     }
   }
-  painter.ClosePalette(old);
 }
 
 void SquareDriver::DrawSolution(const Painter& painter, const Maze& maze) const {
-  const int gridLastRow = maze.Layout.GridLastRow;
   const Grid& grid = maze.Grid;
-  const double mazeLength = painter.View().MazeLength;
-  Shade pen = kShadeGreen;
-  auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, pen); };
-  // The path is followed from the start room, at each room the first marked opening that does not
-  // lead back. On a grid without a proper path the walk stops where no opening qualifies, never
-  // reads outside the grid, and never takes more steps than there are rooms. (Unlike the lattice's
-  // WalkSolution it stops at a marked opening towards no room rather than trying the next direction,
-  // and draws nothing on a grid too small for a room; the pictures of such grids are kept as they are.)
-  const int lastRow = gridLastRow < grid.LastRow() ? gridLastRow : grid.LastRow();
+  const int lastRow = maze.Layout.GridLastRow < grid.LastRow() ? maze.Layout.GridLastRow : grid.LastRow();
   const int lastCol = grid.LastCol();
+  // A grid too small for a room shows no solution, not even the entrance segment.
   if (lastRow < 1 || lastCol < 2) return;
-  const HPALETTE old = painter.OpenPalette();
-  pen = kShadeRed;
-  double x = 0.625;
-  double y = 0.625;
-  line(0.625, 0.125, 0.625, 0.625);
-  int row = 1, col = 1;
-  int prevRow = -1, prevCol = 1;
-  // A path visits every room at most once and then leaves: at most one step per room.
-  const long long rooms = static_cast<long long>(lastRow / 2) * (lastCol / 2);
-  for (long long steps = 0; steps < rooms; ++steps) {
-    int found = -1;
-    for (int i = 0; i < 4 && found < 0; ++i) {
-      const int sc = SquareStepX[0][i];
-      const int sr = SquareStepY[0][i];
-      const int openRow = row + sr, openCol = col + sc;
-      if (openRow < 0 || openRow > lastRow || openCol < 0 || openCol > lastCol) continue;
-      if (grid[openRow][openCol] != kCellPath) continue;
-      const int nextRow = row + 2 * sr, nextCol = col + 2 * sc;
-      if (nextRow == prevRow && nextCol == prevCol) continue;
-      found = i;
-    }
-    if (found < 0) break;
-    const int sc = SquareStepX[0][found];
-    const int sr = SquareStepY[0][found];
-    const int nextRow = row + 2 * sr, nextCol = col + 2 * sc;
-    if (nextRow >= gridLastRow) {
-      line(x, y, x, mazeLength);
-      break;
-    }
-    if (nextRow < 1 || nextCol < 1 || nextCol >= lastCol) break;  // no room beyond this opening
-    line(x, y, x + sc, y + sr);
-    prevRow = row;
-    prevCol = col;
-    row = nextRow;
-    col = nextCol;
-    x += sc;
-    y += sr;
+  const Lattice lattice(RoomStyle::Square, maze.Layout);
+  const SolutionWalk walk = WalkSolution(lattice, grid);
+  const PaintSession session(painter);
+  auto line = [&](FloorSpot from, FloorSpot to) { painter.DrawPathLine({from.x, from.y}, {to.x, to.y}, kShadeRed); };
+  // From the entrance into the start room, then a whole step from centre to centre for each room.
+  FloorSpot here = lattice.Centre(walk.Rooms.front());
+  line({here.x, 0.125}, here);
+  // A path visits every room at most once and then leaves: on a grid whose marks run in a ring, at
+  // most one step per room is drawn, the step out by the exit included.
+  const std::size_t rooms = static_cast<std::size_t>(lastRow / 2) * static_cast<std::size_t>(lastCol / 2);
+  std::size_t steps = 0;
+  for (std::size_t i = 1; i < walk.Rooms.size() && steps < rooms; ++i, ++steps) {
+    const FloorSpot next = lattice.Centre(walk.Rooms[i]);
+    line(here, next);
+    here = next;
   }
-  painter.ClosePalette(old);
+  if (walk.LeavesByExit && steps < rooms) line(here, {here.x, painter.View().MazeLength});
 }
 
 }  // namespace wendral

@@ -116,6 +116,8 @@ TEST_F(SquareTrail, SolutionWalkIsBoundedOnGridsWithoutAPath) {
        {"0100000", "0111110", "0100010", "0111110", "0000000", "0222220", "0000000"}, 1 + 9},
       {"marked cells leading out of the side",
        {"0100000", "0111111", "0000000", "0222220", "0000000", "0222220", "0000000"}, 1 + 2},
+      {"a marked opening out of the side before the way on, which the walk passes over",
+       {"0100000", "1100000", "0100000", "0100000", "0100000", "0100000", "0100000"}, 1 + 2 + 1},
       {"marked cells everywhere", {"1111111", "1111111", "1111111", "1111111", "1111111", "1111111", "1111111"}, 0},
   };
   for (const Case& c : cases) {

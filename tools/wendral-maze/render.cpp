@@ -16,6 +16,7 @@
 #include "play/walk.h"
 #include "view/fitted_view.h"
 #include "view/room_style_driver.h"
+#include "view/whole_picture.h"
 
 namespace wendral::tool {
 namespace {
@@ -94,18 +95,15 @@ QImage RenderPicture(const RenderRequest& request) {
   Walk walk;
   ResetWalk(walk, maze, choice.Style);
 
-  Shades shades;
-  shades.InitShades(window.Hdc());
-  window.Cls();
-  const ViewGeometry view = ViewOfNamedMaze(*driver, maze.Layout, request.Tilt, DeviceArea(window.Geometry()), areaLayout);
-  const Painter painter(window, shades, view);
-  CycleStage stage = CycleStage::SetUpDone;
-  while (PictureInProgress(stage)) {
-    if (!driver->DrawStage(stage, painter, maze)) throw std::runtime_error("the picture was not finished");
+  {
+    const ScopedShades shades(window.Hdc());
+    window.Cls();
+    const ViewGeometry view =
+        ViewOfNamedMaze(*driver, maze.Layout, request.Tilt, DeviceArea(window.Geometry()), areaLayout);
+    const Painter painter(window, shades.Get(), view);
+    const PictureFinish finish{walk.WalkGrid, false, request.Solution};
+    if (!DrawWholePicture(*driver, painter, maze, finish)) throw std::runtime_error("the picture was not finished");
   }
-  driver->DrawTrail(painter, maze.Layout, walk.WalkGrid, false);
-  if (request.Solution) driver->DrawSolution(painter, maze);
-  shades.Release();
   surface.End();
   return image;
 }
