@@ -8,7 +8,6 @@ file(GLOB WENDRAL_WEB_GAME_SRC CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/maze/*.cpp
      ${CMAKE_CURRENT_SOURCE_DIR}/src/app/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/view/*.cpp
      ${CMAKE_CURRENT_SOURCE_DIR}/src/play/*.cpp)
-file(GLOB WENDRAL_WEB_MAZE_SRC CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/maze/*.cpp)
 file(GLOB WENDRAL_WEB_SRC CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/*.cpp)
 list(APPEND WENDRAL_WEB_SRC ${CMAKE_CURRENT_SOURCE_DIR}/src/web_main.cpp)
 set(WENDRAL_WEB_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/shell.html)
@@ -20,10 +19,10 @@ target_include_directories(wendral_web PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
 # Emscripten turns off the inlining of functions not marked inline under -Os, wherever it stands on the
 # command line, which leaves the code both larger and up to twice as slow (the maze search in the page).
 target_compile_options(wendral_web PRIVATE -O3 -fno-exceptions -fno-rtti)
-# The maze sources are written for a program that has exceptions (the search hands a worker's failure
-# back to its caller); the page compiles them so, and a failure there ends the page as any other
-# fault does.
-set_source_files_properties(${WENDRAL_WEB_MAZE_SRC} PROPERTIES COMPILE_OPTIONS "-fexceptions")
+# The maze sources too: the search hands a worker's failure back to its caller where there are
+# exceptions, and where there are none (here) a failure ends the page as any other fault does. Built
+# with exceptions, every call that might throw from inside the search's loop went out through a
+# JavaScript trampoline (Emscripten's invoke_*), once or more per candidate.
 # The maze's order draws in WebAssembly's 128-bit vectors (the native build's SSSE3 paths): every
 # current browser has them, but one without could not load the page at all, so the choice is here.
 option(WENDRAL_WEB_SIMD "Build the page's maze draws with WebAssembly SIMD" ON)

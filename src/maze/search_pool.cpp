@@ -12,6 +12,21 @@
 namespace wendral::detail {
 namespace {
 
+// Runs job, returning what it threw. Where exceptions are off (the page's build) a throw ends the
+// program instead, and there is nothing to keep.
+std::exception_ptr RunKeepingFailure(const std::function<void(Maze&)>& job, Maze& maze) {
+#if defined(__cpp_exceptions)
+  try {
+    job(maze);
+  } catch (...) {
+    return std::current_exception();
+  }
+#else
+  job(maze);
+#endif
+  return nullptr;
+}
+
 class SearchPool {
  public:
   ~SearchPool() {
@@ -34,12 +49,7 @@ class SearchPool {
     if (helpers > 0) wake_.notify_all();
     // The helpers use the caller's job until they return, so the caller waits for them even when its
     // own run ends by an exception (out of memory, say).
-    std::exception_ptr failure;
-    try {
-      job(callerMaze);
-    } catch (...) {
-      failure = std::current_exception();
-    }
+    const std::exception_ptr failure = RunKeepingFailure(job, callerMaze);
     {
       std::unique_lock<std::mutex> lock(mutex_);
       openSlots_ = 0;

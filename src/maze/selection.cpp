@@ -131,7 +131,16 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
     Best mine{firstBestTouches, 0, -1};
     Next next{firstDigits, 0};
     long long done = 0;
-    try {
+    {
+      // A thread that leaves by an exception stops the others: they must not wait for a clock nobody
+      // reads. (A guard, not a catch, so that the code builds where exceptions are off: the page.)
+      struct StopUnlessFinished {
+        std::atomic<bool>& stop;
+        bool finished = false;
+        ~StopUnlessFinished() {
+          if (!finished) stop.store(true, std::memory_order_relaxed);
+        }
+      } guard{stop};
       while (!stop.load(std::memory_order_relaxed)) {
         const long long first = firstShared + nextChunk.fetch_add(1, std::memory_order_relaxed) * chunk;
         long long end = first + chunk;
@@ -144,9 +153,7 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
         if (isCaller && !counted && timeIsUp()) stop.store(true, std::memory_order_relaxed);
         if (isCaller && limit.Yield) limit.Yield();
       }
-    } catch (...) {
-      stop.store(true, std::memory_order_relaxed);  // the others must not wait for a clock nobody reads
-      throw;
+      guard.finished = true;
     }
     std::lock_guard<std::mutex> lock(resultMutex);
     measured += done;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -278,6 +279,20 @@ TEST(Selection, ClockPassingMidnightStopsEveryThread) {
   const SeedDigits expected = reference::Select(RoomStyle::Hex, " 86399.9", 9, 5, result.Candidates);
   EXPECT_EQ(result.BestDigits, expected);
   ExpectGridHolds(s.grid(), ReferenceMaze(RoomStyle::Hex, 9, 5, expected));
+}
+
+TEST(Selection, AFailureOnTheCallingThreadStopsTheHelpersAndReachesTheCaller) {
+  // The clock never moves, so only the failure can end the helpers' timed search; without it they
+  // would carve on for ever and the search would never return.
+  SearchLimit limit;
+  limit.TimeBudget = 0.25;
+  limit.Threads = 3;
+  limit.Clock = [] { return 1000.0f; };
+  limit.Yield = [] { throw std::runtime_error("the page went away"); };
+  SearchSetup s(RoomStyle::Square, 8, 5);
+  EXPECT_THROW(s.Search(RoomStyle::Square, " 45296.13", limit), std::runtime_error);
+  // The pool is free again for the next search.
+  EXPECT_EQ(s.Search(RoomStyle::Square, " 45296.13", Count(50, 3)).Candidates, 50);
 }
 
 // The threads of this process, or -1 where the system does not list them.
