@@ -13,6 +13,7 @@
 #include "maze/candidate.h"
 #include "maze/carving.h"
 #include "maze/maze.h"
+#include "maze/selection.h"
 #include "maze/square_draws.h"
 #include "platform/clock.h"
 

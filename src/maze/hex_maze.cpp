@@ -17,7 +17,7 @@ void GenerateHexMaze(Maze& maze, const SeedDigits& candidateDigits) {
 }
 
 void detail::GenerateHexRooms(Maze& maze, const SeedDigits& candidateDigits, const CarveOptions& options,
-                                 CarveWorkspace& ws) {
+                              CarveWorkspace& ws) {
   const MazeLayout& layout = maze.Layout;
   const int gridLastCol = layout.GridLastCol;
   const int gridLastRow = layout.GridLastRow;
