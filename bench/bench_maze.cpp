@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "maze/candidate.h"
 #include "maze/carving.h"
 #include "maze/maze.h"
+#include "maze/selection.h"
 #include "maze/square_draws.h"
 #include "platform/clock.h"
 
@@ -55,9 +57,11 @@ BENCHMARK(BM_SquareCandidate)->Args({15, 10})->Args({40, 22})->Args({79, 43})->C
 
 // The same on the plain draw path, for comparing the paths in one run.
 void BM_SquareCandidatePlainDraws(benchmark::State& state) {
-  wendral::detail::UseDrawPath(wendral::detail::DrawPath::Plain);
-  Candidate(state, RoomStyle::Square, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  wendral::detail::UseDrawPath(wendral::detail::FastestDrawPath());
+  Candidate(state, RoomStyle::Square, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+            [](RoomStyle style, const wendral::SeedDigits& digits, wendral::Maze& maze) {
+              const wendral::detail::CarveOptions plain{true, wendral::detail::DrawPath::Plain};
+              return wendral::detail::MeasureCarving(style, digits, maze, plain);
+            });
 }
 BENCHMARK(BM_SquareCandidatePlainDraws)
     ->Args({15, 10})

@@ -28,7 +28,7 @@ target_compile_options(wendral_web PRIVATE -O3 -fno-exceptions -fno-rtti)
 option(WENDRAL_WEB_SIMD "Build the page's maze draws with WebAssembly SIMD" ON)
 if(WENDRAL_WEB_SIMD)
   set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/src/maze/square_draws.cpp
-               ${CMAKE_CURRENT_SOURCE_DIR}/src/maze/draw_generator.cpp APPEND PROPERTY COMPILE_OPTIONS -msimd128)
+               ${CMAKE_CURRENT_SOURCE_DIR}/src/maze/hex_draws.cpp APPEND PROPERTY COMPILE_OPTIONS -msimd128)
 endif()
 # The picture's fills and copies (a new size, a cleared picture: megabytes on a phone's screen) as the
 # engine's own memory.fill and memory.copy, not byte loops: bulk memory, which every browser with

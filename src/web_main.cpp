@@ -5,8 +5,8 @@
 
 #include "app/form.h"
 #include "maze/lattice.h"
+#include "maze/maze_library.h"
 #include "maze/named_maze.h"
-#include "maze/maze.h"
 #include "platform/clock.h"
 #include "platform/web/web_window.h"
 #include "view/room_pick.h"

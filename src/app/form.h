@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "maze/lattice.h"
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 #include "maze/named_maze.h"
 #include "platform/window.h"
 #include "play/walk.h"

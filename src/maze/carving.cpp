@@ -8,11 +8,16 @@
 #include <cstring>
 
 #include "maze/direction_tables.h"
-#include "maze/draw_generator.h"
+#include "maze/hex_draws.h"
 #include "maze/maze.h"
 #include "maze/square_draws.h"
 
 namespace wendral::detail {
+
+CarveWorkspace& ThreadWorkspace() {
+  thread_local CarveWorkspace workspace;
+  return workspace;
+}
 
 void FitMaze(Maze& maze) {
   const MazeLayout& l = maze.Layout;
@@ -515,11 +520,6 @@ PathMeasures MarkTreePath(Byte* cells, std::int32_t exitCell, PathStackEntry* st
                           CarveWorkspace& ws) {
   if (tables.directions == kHexDirections) return MarkPath<kHexDirections>(cells, exitCell, stack, tables, ws);
   return MarkPath<kSquareDirections>(cells, exitCell, stack, tables, ws);
-}
-
-bool FreshCarving(const CarveWorkspace& ws, const Grid& grid) {
-  return ws.fresh && ws.carvedStorage == const_cast<Grid&>(grid).Storage() &&
-         ws.carvedSize == grid.StorageSize() && ws.carvedStride == grid.Stride();
 }
 
 PathMeasures WalkSolution(PathStack& pathStack, Grid& grid, const WalkStyle& style) {

@@ -16,8 +16,9 @@
 
 #include <cstdint>
 
+#include "maze/carve_workspace.h"
+#include "maze/draw_path.h"
 #include "maze/grid.h"
-#include "maze/maze_scratch.h"
 #include "maze/seed_digits.h"
 
 namespace wendral {
@@ -26,7 +27,8 @@ struct Maze;
 
 namespace wendral::detail {
 
-using CarveWorkspace = MazeScratch;
+// This thread's workspace: every carving on a thread uses it, whichever maze it carves.
+CarveWorkspace& ThreadWorkspace();
 
 // Re-creates maze.Grid and maze.PathStack if they were not sized for maze.Layout.
 void FitMaze(Maze& maze);
@@ -56,10 +58,28 @@ struct CarveJob {
 void CarveSquareRooms(const CarveJob& job, const Byte* orders, CarveWorkspace& ws);
 void CarveHexRooms(const CarveJob& job, const std::uint16_t* orders, CarveWorkspace& ws);
 
-// The generators with the carving's extent (CarveJob::wholeMaze), and one candidate of the search:
-// generated until its path is known, then evaluated.
-void GenerateSquareRooms(Maze& maze, const SeedDigits& candidateDigits, bool wholeMaze);
-void GenerateHexRooms(Maze& maze, const SeedDigits& candidateDigits, bool wholeMaze);
+// How far a carving goes and which path draws its orders.
+struct CarveOptions {
+  // True: every room. False: only until the path is known (CarveJob::wholeMaze).
+  bool wholeMaze = true;
+  // An unsupported path is taken as DrawPath::Plain.
+  DrawPath draws = FastestDrawPath();
+};
+
+// The generators on ws (a generator of the room style's public name passes ThreadWorkspace()); they
+// leave in ws the record of the carving, which only the marking right after them may use.
+void GenerateSquareRooms(Maze& maze, const SeedDigits& candidateDigits, const CarveOptions& options,
+                         CarveWorkspace& ws);
+void GenerateHexRooms(Maze& maze, const SeedDigits& candidateDigits, const CarveOptions& options, CarveWorkspace& ws);
+
+// Marks and measures the solution of the maze just carved on ws, by the record that carving left there.
+PathMeasures MarkCarvedSquarePath(Maze& maze, CarveWorkspace& ws);
+PathMeasures MarkCarvedHexPath(Maze& maze, CarveWorkspace& ws);
+
+// One candidate, generated with options and then measured by its carving's record: MeasureCandidate
+// with every room and the fastest draws, the search's step with its carving stopped early.
+PathMeasures MeasureCarving(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze,
+                            const CarveOptions& options);
 PathMeasures MeasureSearchCandidate(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze);
 
 // Marks the tree path from the start room to the last room with 1 (rooms and the walls between them,
@@ -68,12 +88,9 @@ PathMeasures MeasureSearchCandidate(RoomStyle style, const SeedDigits& candidate
 PathMeasures MarkTreePath(Byte* cells, std::int32_t exitCell, PathStackEntry* stack, const CarveStart& tables,
                           CarveWorkspace& ws);
 
-// True when ws describes the carving just made in grid and not yet evaluated.
-bool FreshCarving(const CarveWorkspace& ws, const Grid& grid);
-
-// The plain walk of the evaluators, for a grid that the carver did not just produce (a grid built by
-// hand, say). Follows the base directions from the start room, marks the path with 1, backs out of
-// dead ends setting them to 2, and counts the touches. Stops without a path if the grid has none.
+// The evaluators' walk of any grid, carved or built by hand (and perhaps edited since). Follows the
+// base directions from the start room, marks the path with 1, backs out of dead ends setting them to 2,
+// and counts the touches. Stops without a path if the grid has none.
 struct WalkStyle {
   int startRow;
   int startCol;

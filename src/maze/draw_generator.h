@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "maze/seed_digits.h"
-#include "maze/square_draws.h"
 
 namespace wendral {
 
@@ -144,15 +143,6 @@ struct BlockDraw {
     out[3] = d;
   }
 };
-
-// Entries that DrawHexOrders may write past `count`.
-inline constexpr int kHexOrderSlack = 56;
-
-// Continues the generator whose eight newest values are newest[0..7] (oldest first) and writes its
-// draws mod 727 below 720 to orders[0], orders[1], ... until orders[count - 1] is written; draws of
-// 720..726 are skipped. orders must have room for count + kHexOrderSlack entries. path must be
-// supported (the vector paths are those of the square orders).
-void DrawHexOrders(DrawPath path, const int (&newest)[8], std::uint16_t* orders, int count);
 
 }  // namespace detail
 }  // namespace wendral

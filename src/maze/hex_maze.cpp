@@ -7,13 +7,17 @@
 #include "maze/carving.h"
 #include "maze/direction_tables.h"
 #include "maze/draw_generator.h"
+#include "maze/hex_draws.h"
 #include "maze/maze.h"
 
 namespace wendral {
 
-void GenerateHexMaze(Maze& maze, const SeedDigits& candidateDigits) { detail::GenerateHexRooms(maze, candidateDigits, true); }
+void GenerateHexMaze(Maze& maze, const SeedDigits& candidateDigits) {
+  detail::GenerateHexRooms(maze, candidateDigits, detail::CarveOptions{}, detail::ThreadWorkspace());
+}
 
-void detail::GenerateHexRooms(Maze& maze, const SeedDigits& candidateDigits, bool wholeMaze) {
+void detail::GenerateHexRooms(Maze& maze, const SeedDigits& candidateDigits, const CarveOptions& options,
+                              CarveWorkspace& ws) {
   const MazeLayout& layout = maze.Layout;
   const int gridLastCol = layout.GridLastCol;
   const int gridLastRow = layout.GridLastRow;
@@ -22,8 +26,8 @@ void detail::GenerateHexRooms(Maze& maze, const SeedDigits& candidateDigits, boo
   const int roomCount = roomColumns * roomRows - roomColumns / 2;
   detail::FitMaze(maze);
   Grid& grid = maze.Grid;
-  detail::CarveWorkspace& ws = maze.Scratch;
   detail::StartHexCarving(ws, grid, roomCount);
+  const DrawPath draws = DrawPathSupported(options.draws) ? options.draws : DrawPath::Plain;
 
   detail::FastDraw<727> draw(candidateDigits);
   const int roomColumn = draw.Next() % roomColumns;
@@ -37,7 +41,7 @@ void detail::GenerateHexRooms(Maze& maze, const SeedDigits& candidateDigits, boo
   // One order for every room is drawn up front (the draws do not depend on the carving); draws of
   // 720..726 are discarded.
   const int newest[8] = {draw.r0, draw.r1, draw.r2, draw.r3, draw.r4, draw.r5, draw.r6, draw.r7};
-  detail::DrawHexOrders(detail::ActiveDrawPath(), newest, ws.hexOrders.data(), roomCount);
+  detail::DrawHexOrders(draws, newest, ws.hexOrders.data(), roomCount);
   // The starting cells hold every room as 2 already, the entrance 1 and the exit 2.
   const detail::CarveJob job{storage,
                              maze.PathStack.data(),
@@ -45,29 +49,22 @@ void detail::GenerateHexRooms(Maze& maze, const SeedDigits& candidateDigits, boo
                              origin + row * stride + column,
                              origin + 2 * stride + 3,
                              origin + (gridLastRow - 2) * stride + gridLastCol - 3,
-                             wholeMaze};
+                             options.wholeMaze};
   detail::CarveHexRooms(job, ws.hexOrders.data(), ws);
+}
 
-  ws.carvedStorage = storage;
-  ws.carvedSize = grid.StorageSize();
-  ws.carvedStride = stride;
-  ws.fresh = true;
+PathMeasures detail::MarkCarvedHexPath(Maze& maze, CarveWorkspace& ws) {
+  Grid& grid = maze.Grid;
+  const std::int32_t exitCell =
+      static_cast<std::int32_t>(grid.Origin() - grid.Storage()) + grid.LastRow() * grid.Stride() + grid.LastCol() - 3;
+  return MarkTreePath(grid.Storage(), exitCell, maze.PathStack.data(), ws.hex, ws);
 }
 
 PathMeasures EvaluateHexMaze(Maze& maze) {
-  detail::CarveWorkspace& ws = maze.Scratch;
   Grid& grid = maze.Grid;
-  if (!detail::FreshCarving(ws, grid)) {
-    ws.fresh = false;
-    if (grid.Empty()) return PathMeasures{};
-    return detail::WalkSolution(maze.PathStack, grid,
-                                detail::WalkStyle{2, 3, detail::kHexBaseStepX, detail::kHexBaseStepY,
-                                                  kHexDirections});
-  }
-  ws.fresh = false;
-  const std::int32_t exitCell =
-      static_cast<std::int32_t>(grid.Origin() - grid.Storage()) + grid.LastRow() * grid.Stride() + grid.LastCol() - 3;
-  return detail::MarkTreePath(grid.Storage(), exitCell, maze.PathStack.data(), ws.hex, ws);
+  if (grid.Empty()) return PathMeasures{};
+  return detail::WalkSolution(maze.PathStack, grid,
+                              detail::WalkStyle{2, 3, detail::kHexBaseStepX, detail::kHexBaseStepY, kHexDirections});
 }
 
 }  // namespace wendral

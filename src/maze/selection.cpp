@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "maze/candidate.h"
 #include "maze/carving.h"
 #include "maze/maze.h"
 #include "maze/search_pool.h"

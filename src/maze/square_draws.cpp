@@ -9,7 +9,6 @@
 #include "maze/square_draws.h"
 
 #include <array>
-#include <atomic>
 
 #include "maze/draw_generator.h"
 
@@ -223,19 +222,6 @@ DrawPath FastestDrawPath() {
                                   : DrawPathSupported(DrawPath::Simd128) ? DrawPath::Simd128
                                                                          : DrawPath::Plain;
   return fastest;
-}
-
-namespace {
-std::atomic<int> activePath{-1};
-}  // namespace
-
-DrawPath ActiveDrawPath() {
-  const int chosen = activePath.load(std::memory_order_relaxed);
-  return chosen < 0 ? FastestDrawPath() : static_cast<DrawPath>(chosen);
-}
-
-void UseDrawPath(DrawPath path) {
-  if (DrawPathSupported(path)) activePath.store(static_cast<int>(path), std::memory_order_relaxed);
 }
 
 void DrawSquareOrders(DrawPath path, const int (&newest)[8], Byte* orders, int k, int count) {

@@ -6,24 +6,10 @@
 
 #include <cstdint>
 
+#include "maze/draw_path.h"
 #include "maze/grid.h"
 
 namespace wendral::detail {
-
-// Plain C++; SSSE3 on x86-64 processors that have it; WebAssembly's 128-bit vectors in a page built
-// with them (a browser without them could not load that page at all, so there the choice is the build's).
-enum class DrawPath { Plain, Ssse3, Simd128 };
-
-// True if this processor can run the path.
-bool DrawPathSupported(DrawPath path);
-
-// The fastest supported path, chosen once.
-DrawPath FastestDrawPath();
-
-// The path that the square generator uses: FastestDrawPath() unless UseDrawPath chose another, which
-// tests and benchmarks do to run every path. An unsupported path is ignored.
-DrawPath ActiveDrawPath();
-void UseDrawPath(DrawPath path);
 
 // Entries that DrawSquareOrders may write past `count`.
 inline constexpr int kSquareOrderSlack = 80;

@@ -11,9 +11,12 @@
 
 namespace wendral {
 
-void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits) { detail::GenerateSquareRooms(maze, candidateDigits, true); }
+void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits) {
+  detail::GenerateSquareRooms(maze, candidateDigits, detail::CarveOptions{}, detail::ThreadWorkspace());
+}
 
-void detail::GenerateSquareRooms(Maze& maze, const SeedDigits& candidateDigits, bool wholeMaze) {
+void detail::GenerateSquareRooms(Maze& maze, const SeedDigits& candidateDigits, const CarveOptions& options,
+                                 CarveWorkspace& ws) {
   const MazeLayout& layout = maze.Layout;
   const int gridLastCol = layout.GridLastCol;
   const int gridLastRow = layout.GridLastRow;
@@ -22,8 +25,8 @@ void detail::GenerateSquareRooms(Maze& maze, const SeedDigits& candidateDigits, 
   const int roomCount = roomColumns * roomRows;
   detail::FitMaze(maze);
   Grid& grid = maze.Grid;
-  detail::CarveWorkspace& ws = maze.Scratch;
   detail::StartSquareCarving(ws, grid, roomCount);
+  const DrawPath draws = DrawPathSupported(options.draws) ? options.draws : DrawPath::Plain;
   const int stride = grid.Stride();
   Byte* storage = grid.Storage();
   const std::int32_t origin = static_cast<std::int32_t>(grid.Origin() - storage);
@@ -44,7 +47,7 @@ void detail::GenerateSquareRooms(Maze& maze, const SeedDigits& candidateDigits, 
   orders[k] = static_cast<Byte>(first[7]);
   k += first[7] < kSquareOrders;
   // After eight draws the generator's eight values are those draws.
-  detail::DrawSquareOrders(detail::ActiveDrawPath(), first, orders, k, roomCount);
+  detail::DrawSquareOrders(draws, first, orders, k, roomCount);
 
   // The starting cells hold every room as 2 already, the entrance 1 and the exit 2.
   const detail::CarveJob job{storage,
@@ -53,29 +56,22 @@ void detail::GenerateSquareRooms(Maze& maze, const SeedDigits& candidateDigits, 
                              origin + row * stride + column,
                              origin + stride + 1,
                              origin + (gridLastRow - 1) * stride + gridLastCol - 1,
-                             wholeMaze};
+                             options.wholeMaze};
   detail::CarveSquareRooms(job, ws.orders.data(), ws);
+}
 
-  ws.carvedStorage = storage;
-  ws.carvedSize = grid.StorageSize();
-  ws.carvedStride = stride;
-  ws.fresh = true;
+PathMeasures detail::MarkCarvedSquarePath(Maze& maze, CarveWorkspace& ws) {
+  Grid& grid = maze.Grid;
+  const std::int32_t exitCell =
+      static_cast<std::int32_t>(grid.Origin() - grid.Storage()) + grid.LastRow() * grid.Stride() + grid.LastCol() - 1;
+  return MarkTreePath(grid.Storage(), exitCell, maze.PathStack.data(), ws.square, ws);
 }
 
 PathMeasures EvaluateSquareMaze(Maze& maze) {
-  detail::CarveWorkspace& ws = maze.Scratch;
   Grid& grid = maze.Grid;
-  if (!detail::FreshCarving(ws, grid)) {
-    ws.fresh = false;
-    if (grid.Empty()) return PathMeasures{};
-    return detail::WalkSolution(maze.PathStack, grid,
-                                detail::WalkStyle{1, 1, detail::kSquareBaseStepX, detail::kSquareBaseStepY,
-                                                  kSquareDirections});
-  }
-  ws.fresh = false;
-  const std::int32_t exitCell =
-      static_cast<std::int32_t>(grid.Origin() - grid.Storage()) + grid.LastRow() * grid.Stride() + grid.LastCol() - 1;
-  return detail::MarkTreePath(grid.Storage(), exitCell, maze.PathStack.data(), ws.square, ws);
+  if (grid.Empty()) return PathMeasures{};
+  return detail::WalkSolution(maze.PathStack, grid,
+                              detail::WalkStyle{1, 1, detail::kSquareBaseStepX, detail::kSquareBaseStepY, kSquareDirections});
 }
 
 }  // namespace wendral

@@ -18,8 +18,9 @@ void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits);
 
 // Marks the solution of the maze in maze.Grid: afterwards the cells with code 1 are exactly the path
 // from the entrance to the exit, PathStack entries 0..PathLength - 2 hold in DirPos the base direction
-// of each step from the start room. Fast right after GenerateSquareMaze (it joins the chains that the
-// carving recorded); any other grid is walked step by step, and one without a way out gives 0 and 0.
+// of each step from the start room. The grid is walked step by step as it is now, carved or built by
+// hand or edited since; one without a way out gives 0 and 0. (MeasureCandidate, which generates and
+// measures in one step, joins the chains that its carving recorded instead.)
 PathMeasures EvaluateSquareMaze(Maze& maze);
 
 }  // namespace wendral

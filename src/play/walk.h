@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 
 namespace wendral {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 #include "view/cycle_stage.h"
 #include "view/geometry.h"
 #include "view/painter.h"

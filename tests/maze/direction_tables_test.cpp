@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 
 namespace wendral {
 namespace {

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "maze/carving.h"
 #include "maze/draw_generator.h"
+#include "maze/hex_draws.h"
 #include "maze/maze.h"
 #include "maze/square_draws.h"
 #include "reference_maze.h"
@@ -111,8 +113,6 @@ TEST(DrawPaths, WholeMazesAreTheSameOnEveryPath) {
   std::uniform_int_distribution<int> digit(0, 9);
   for (DrawPath path : {DrawPath::Plain, DrawPath::Ssse3, DrawPath::Simd128}) {
     if (!detail::DrawPathSupported(path)) continue;
-    detail::UseDrawPath(path);
-    ASSERT_EQ(detail::ActiveDrawPath(), path);
     const struct {
       RoomStyle style;
       int columns;
@@ -129,7 +129,7 @@ TEST(DrawPaths, WholeMazesAreTheSameOnEveryPath) {
       for (int n = 0; n < 20; ++n) {
         SeedDigits digits;
         for (Byte& d : digits) d = static_cast<Byte>(digit(rng));
-        const PathMeasures m = MeasureCandidate(size.style, digits, maze);
+        const PathMeasures m = detail::MeasureCarving(size.style, digits, maze, detail::CarveOptions{true, path});
         reference::Maze ref =
             square ? reference::GenerateSquare(columns, rows, digits) : reference::GenerateHex(columns, rows, digits);
         if (square) {
@@ -145,7 +145,6 @@ TEST(DrawPaths, WholeMazesAreTheSameOnEveryPath) {
       }
     }
   }
-  detail::UseDrawPath(detail::FastestDrawPath());
 }
 
 }  // namespace

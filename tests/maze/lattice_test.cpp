@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "maze/grid_picture.h"
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 
 namespace wendral {
 namespace {

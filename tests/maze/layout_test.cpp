@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "maze/grid_picture.h"
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 
 namespace wendral {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "maze/carving.h"
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 #include "reference_maze.h"
 
 namespace wendral {

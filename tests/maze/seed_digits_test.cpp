@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 
 namespace wendral {
 namespace {

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 #include "reference_maze.h"
 
 namespace wendral {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "maze/grid_picture.h"
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 #include "reference_maze.h"
 
 namespace wendral {
@@ -106,7 +106,7 @@ TEST(WorkedExample, EvaluatorsAlsoWalkGridsTheyDidNotJustCarve) {
   EXPECT_EQ(m.PathLength, 4);
   EXPECT_EQ(m.PathTouches, 9);
 
-  // So does a copy of a maze just carved: its scratch does not describe the copy's grid.
+  // So does a copy of a maze just carved.
   Maze carved;
   carved.LayOut(SquareLayout(4, 3));
   GenerateSquareMaze(carved, kDigits);
@@ -114,6 +114,32 @@ TEST(WorkedExample, EvaluatorsAlsoWalkGridsTheyDidNotJustCarve) {
   m = EvaluateSquareMaze(copy);
   EXPECT_EQ(PictureOf(copy.Grid), Picture(kSquareEvaluated));
   EXPECT_EQ(m, (PathMeasures{8, 11}));
+}
+
+TEST(WorkedExample, EvaluatorsSeeAGridEditedAfterItsCarving) {
+  // Each example carved, then one wall on its solution closed: the maze falls in two and has no way
+  // out any more. Measuring the grid as carved would still give the old solution.
+  const struct {
+    RoomStyle style;
+    MazeLayout layout;
+    int wallRow;
+    int wallCol;
+  } cases[] = {{RoomStyle::Square, SquareLayout(4, 3), 4, 1}, {RoomStyle::Hex, HexLayout(3, 2), 4, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style == RoomStyle::Square ? "square" : "hex");
+    Maze maze;
+    maze.LayOut(c.layout);
+    const bool square = c.style == RoomStyle::Square;
+    if (square) {
+      GenerateSquareMaze(maze, kDigits);
+    } else {
+      GenerateHexMaze(maze, kDigits);
+    }
+    ASSERT_EQ(maze.Grid[c.wallRow][c.wallCol], kCellOpen);
+    maze.Grid[c.wallRow][c.wallCol] = kCellSolid;
+    const PathMeasures m = square ? EvaluateSquareMaze(maze) : EvaluateHexMaze(maze);
+    EXPECT_EQ(m, (PathMeasures{0, 0}));
+  }
 }
 
 TEST(WorkedExample, GridWithoutAWayOutGivesNoPath) {

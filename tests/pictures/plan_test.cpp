@@ -10,7 +10,7 @@
 #include <cmath>
 #include <map>
 
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 #include "pictures/tool_run.h"
 
 namespace wendral {

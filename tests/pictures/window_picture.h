@@ -15,7 +15,7 @@
 
 #include "app/form.h"
 #include "support/qt_app.h"
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 #include "pictures/tool_run.h"
 #include "platform/qt/qt_window.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/form.h"
 #include "support/form_fixture.h"
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 #include "support/solution_walk.h"
 
 namespace wendral::testing {

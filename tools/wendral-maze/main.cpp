@@ -9,7 +9,7 @@
 
 #include "arguments.h"
 #include "maze/lattice.h"
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 #include "pictures.h"
 #include "platform/clock.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "arguments.h"
-#include "maze/maze.h"
+#include "maze/maze_library.h"
 
 namespace wendral::tool {
 

@@ -1,6 +1,6 @@
-// The working storage that a maze's generator leaves for its evaluator: the carver's stacks and chains,
-// the starting cells and step tables made once per grid size, and the record of the last carving. Owned
-// by a Maze, so that whatever generation and evaluation share is in the value they are given.
+// Internal to the maze code: the carver's working storage, one per thread: its stacks and chains, the
+// starting cells and step tables made once per grid size, and the record of the carving in hand, which
+// the solution marking of the same step reads. No maze value holds any of it.
 #pragma once
 
 #include <array>
@@ -64,9 +64,7 @@ struct HexCarveTables : CarveStart {
   std::array<std::int32_t, 720> rowOf{};
 };
 
-}  // namespace detail
-
-struct MazeScratch {
+struct CarveWorkspace {
   std::vector<Byte> open;                // the rooms' open sets during a carving, laid out as the grid
   std::vector<std::int32_t> roomStack;   // the room at each depth of the carver's stack
   std::vector<std::int32_t> firstChain;  // rooms from the first room to the special room entered first
@@ -74,30 +72,20 @@ struct MazeScratch {
   std::vector<Byte> orders;              // the order numbers of the rooms in the order they are entered
   std::vector<std::uint16_t> hexOrders;  // the same for hexagonal rooms
 
-  detail::SquareCarveTables square;
-  detail::HexCarveTables hex;
+  SquareCarveTables square;
+  HexCarveTables hex;
 
-  // What the last carving left for the evaluator.
-  const Byte* carvedStorage = nullptr;
-  std::size_t carvedSize = 0;
-  int carvedStride = 0;
-  bool fresh = false;
+  // What the carving in hand records for the solution marking (depths on the carver's stack).
   bool startRoomFirst = false;  // the start room was entered before the last room
   int firstDepth = 0;
   int secondDepth = 0;
   int commonDepth = 0;
 
-  MazeScratch() = default;
-  // The record of the last carving belongs to the grid it was made in, so a copy starts empty: the
-  // copied maze's evaluator then walks its grid the plain way.
-  MazeScratch(const MazeScratch&) {}
-  MazeScratch& operator=(const MazeScratch& other) {
-    if (this != &other) *this = MazeScratch();
-    return *this;
-  }
-  MazeScratch(MazeScratch&&) noexcept = default;
-  MazeScratch& operator=(MazeScratch&&) noexcept = default;
-  ~MazeScratch() = default;
+  CarveWorkspace() = default;
+  // A workspace belongs to its thread; nothing copies it.
+  CarveWorkspace(const CarveWorkspace&) = delete;
+  CarveWorkspace& operator=(const CarveWorkspace&) = delete;
 };
 
+}  // namespace detail
 }  // namespace wendral
