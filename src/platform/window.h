@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,15 +49,6 @@ struct MenuDescription {
 
 // The menu bar, its menus in the order of Menu.
 using MenuBarDescription = std::vector<MenuDescription>;
-
-// How many indexed items a menu of the bar has (one more than its highest index); 0 for no such menu.
-inline int IndexedItemCount(const MenuBarDescription& bar, Menu menu) {
-  const auto m = static_cast<std::size_t>(menu);
-  if (m >= bar.size()) return 0;
-  int count = 0;
-  for (const MenuItemDescription& item : bar[m].Items) count = item.Index >= count ? item.Index + 1 : count;
-  return count;
-}
 
 // Design values of the window and its controls, in twips (15 twips make a pixel at 96 dots per inch).
 struct WindowDesign {

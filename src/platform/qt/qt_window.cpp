@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "platform/menu_bar.h"
 #include "platform/qt/app_icon.h"
 
 namespace wendral {
