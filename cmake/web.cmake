@@ -10,10 +10,32 @@ file(GLOB WENDRAL_WEB_GAME_SRC CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_SOURCE_DIR}/src/play/*.cpp)
 file(GLOB WENDRAL_WEB_SRC CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/*.cpp)
 list(APPEND WENDRAL_WEB_SRC ${CMAKE_CURRENT_SOURCE_DIR}/src/web_main.cpp)
-set(WENDRAL_WEB_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/shell.html)
+# The page's shell as written, and as Emscripten gets it (cmake/web-shell.cmake: the events' names, and
+# the tests' requests only where asked for).
+set(WENDRAL_WEB_SHELL_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/shell.html)
+set(WENDRAL_WEB_SHELL ${CMAKE_BINARY_DIR}/shell.html)
+# The requests only the page's tests make (a timed maze search, where a room is): in the test build
+# (scripts/build-web.sh --test-requests), never in the page that is shipped.
+option(WENDRAL_WEB_TEST_REQUESTS "Build the page with the requests of its tests" OFF)
 set(WENDRAL_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
+# Written only when the choice changes, so that the shell is written again then.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/web-test-requests.txt CONTENT "${WENDRAL_WEB_TEST_REQUESTS}\n")
+add_custom_command(
+  OUTPUT ${WENDRAL_WEB_SHELL}
+  COMMAND ${CMAKE_COMMAND} -DSHELL=${WENDRAL_WEB_SHELL_SOURCE}
+          -DEVENTS=${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/page_events.h -DOUT=${WENDRAL_WEB_SHELL}
+          -DTEST_REQUESTS=${WENDRAL_WEB_TEST_REQUESTS} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-shell.cmake
+  DEPENDS ${WENDRAL_WEB_SHELL_SOURCE} ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/page_events.h
+          ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-shell.cmake ${CMAKE_BINARY_DIR}/web-test-requests.txt
+  COMMENT "Writing the page's shell")
+add_custom_target(wendral_web_shell DEPENDS ${WENDRAL_WEB_SHELL})
+
 add_executable(wendral_web ${WENDRAL_WEB_GAME_SRC} ${WENDRAL_WEB_SRC})
+add_dependencies(wendral_web wendral_web_shell)
+if(WENDRAL_WEB_TEST_REQUESTS)
+  target_compile_definitions(wendral_web PRIVATE WENDRAL_WEB_TEST_REQUESTS)
+endif()
 target_include_directories(wendral_web PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
 # Built for speed: the page stays small at -O3 (within 400 KB with room to spare). Not -Os: this
 # Emscripten turns off the inlining of functions not marked inline under -Os, wherever it stands on the

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Tests Wendral's web page in headless Chromium, driven by Selenium: installs what is missing, builds
-# the page (and wendral-maze natively, whose pictures the page must match, if build/ lacks it), serves
-# the page on 127.0.0.1 and runs tests/web; then audits it with Lighthouse (scripts/lighthouse.sh)
+# the page with the requests of its tests (and wendral-maze natively, whose pictures the page must
+# match, if build/ lacks it), serves the page on 127.0.0.1 and runs tests/web; then builds the page as
+# shipped again and audits that with Lighthouse (scripts/lighthouse.sh)
 # where Lighthouse is installed or the npm registry can be reached, and says so where it cannot. A low
 # Performance score (a timing) only warns here (LIGHTHOUSE_STRICT=1 makes it fail); every other one fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh chromium chromium-driver python3-selenium
-scripts/build-web.sh
+scripts/build-web.sh --test-requests
 tool=build/tools/wendral-maze/wendral-maze
 if [ ! -x "$tool" ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DWENDRAL_WERROR=ON -DWENDRAL_TESTS=ON -DWENDRAL_BENCH=ON >/dev/null
@@ -16,6 +17,8 @@ if [ ! -x "$tool" ]; then
 fi
 # Debian's Python, which has Debian's Selenium, whatever python3 comes first on the path.
 /usr/bin/python3 tests/web/test_web.py build-web/site "$tool"
+# build-web/site is the page as shipped again from here on.
+scripts/build-web.sh
 
 registry=https://registry.npmjs.org/
 if command -v npm >/dev/null; then registry=$(npm config get registry); fi

@@ -1,6 +1,7 @@
 // Wendral in a web page: the game on the page's window. An address that names a maze
 // (#style=square&rooms=40x22&digits=38371842&tilt=45) starts with that maze; a name that cannot be
-// read is ignored with one line on the console.
+// read is ignored with one line on the console. Built with WENDRAL_WEB_TEST_REQUESTS, the page also
+// answers its tests' requests (a timed search, where a room is).
 #include <emscripten.h>
 
 #include "app/form.h"
@@ -11,12 +12,14 @@
 #include "platform/web/web_window.h"
 #include "view/room_pick.h"
 
+#ifdef WENDRAL_WEB_TEST_REQUESTS
 // clang-format off
 EM_JS(void, web_report_search, (int hex, int columns, int rows, double candidates, double seconds), {
   Module.wendral.searchMeasured(hex, columns, rows, candidates, seconds);
 });
 EM_JS(void, web_report_point, (double x, double y), { Module.wendral.pointMeasured(x, y); });
 // clang-format on
+#endif
 
 namespace wendral {
 namespace {
@@ -47,6 +50,7 @@ SeedDigits ChooseMazeInSlices(const std::string& seedText, Maze& maze, RoomStyle
   return digits;
 }
 
+#ifdef WENDRAL_WEB_TEST_REQUESTS
 // For the page's tests: one timed maze search of the game's budget on a grid of the given rooms, in
 // slices as the game's, reported back to the page with the number of candidates it tried.
 void MeasureSearch(int hex, int columns, int rows) {
@@ -75,6 +79,7 @@ void MeasureRoomCentre(const frmWendral& form, const WebWindow& window, int row,
   const double ratio = window.DevicePixelRatio();
   web_report_point((p.x + 0.5) / ratio, (p.y + 0.5) / ratio);
 }
+#endif
 
 }  // namespace
 }  // namespace wendral
@@ -92,10 +97,12 @@ int main() {
   form.SetMazeChooser([](Maze& maze, RoomStyle style) { return ChooseMazeInSlices(form.SeedText(), maze, style); });
 
   window.Attach(&form);
-  window.SetTestRequest([](int type, const std::array<int, 3>& args) {
-    if (type == 16) MeasureSearch(args[0], args[1], args[2]);
-    if (type == 17) MeasureRoomCentre(form, window, args[0], args[1]);
+#ifdef WENDRAL_WEB_TEST_REQUESTS
+  window.SetTestRequest([](PageEvent request, const std::array<int, 3>& args) {
+    if (request == PageEvent::MeasureSearch) MeasureSearch(args[0], args[1], args[2]);
+    if (request == PageEvent::RoomCentre) MeasureRoomCentre(form, window, args[0], args[1]);
   });
+#endif
   window.Show();
   window.Run();
   return 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_table.h"
 #include "maze/lattice.h"
 #include "maze/maze_library.h"
 #include "maze/named_maze.h"
@@ -24,13 +25,6 @@
 #include "view/tilt.h"
 
 namespace wendral {
-
-// Items of the menus, by index.
-namespace item {
-constexpr std::int16_t New = 0, Solve = 1, Clear = 2, Separator = 3, Exit = 4;
-constexpr std::int16_t Hexagonal = 0, Square = 1;
-constexpr std::int16_t About = 0;
-}  // namespace item
 
 // The status line's texts and the window's title.
 namespace text {

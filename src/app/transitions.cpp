@@ -26,6 +26,7 @@ std::optional<std::string> frmWendral::BrokenShellInvariant(const ShownControls&
 }
 
 void frmWendral::Form_Load() {
+  window_.SetMenus(GameMenus());
   drawPending_ = false;
   solutionShown_ = false;
   exitReached_ = false;

@@ -8,12 +8,47 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gdi.h"
 
 namespace wendral {
 
+// The menus, in the order of the menu bar.
 enum class Menu { Action = 0, Style = 1, Help = 2 };
+
+// Which windows show a menu item.
+enum class MenuShows { Everywhere, Desktop, Page };
+
+// One item of a menu as a window shows it.
+struct MenuItemDescription {
+  // The item's index in its menu, as the click events pass it; -1 for an item of the window's own,
+  // which the window runs itself.
+  int Index = -1;
+  // A name that stays when captions change ("solve", "copy-link"): how a window knows its own items.
+  std::string Name;
+  // "&New": the letter after '&' is the access key. "-" is a separator.
+  std::string Caption;
+  // "Ctrl+N"; empty for none.
+  std::string Shortcut;
+  // Shown on a web page instead of Shortcut, which a browser may keep for itself; both work there.
+  std::string PageShortcut;
+  // Items of one group (above 0) bear check marks; 0: no check mark.
+  int CheckGroup = 0;
+  bool Enabled = true;  // at start
+  MenuShows Shows = MenuShows::Everywhere;
+
+  bool IsSeparator() const { return Caption == "-"; }
+};
+
+// One menu of the menu bar: its caption ("&Action") and its items in order.
+struct MenuDescription {
+  std::string Caption;
+  std::vector<MenuItemDescription> Items;
+};
+
+// The menu bar, its menus in the order of Menu.
+using MenuBarDescription = std::vector<MenuDescription>;
 
 // Design values of the window and its controls, in twips (15 twips make a pixel at 96 dots per inch).
 struct WindowDesign {
@@ -119,6 +154,9 @@ class Window {
   // to walk by touch.
   virtual bool TouchFirst() const = 0;
 
+  // The menu bar the window shows from now on, its items enabled and unchecked as described.
+  // Called once, when the window loads, before any other menu call.
+  virtual void SetMenus(const MenuBarDescription& /*menus*/) {}
   virtual void SetMenuEnabled(Menu menu, int index, bool enabled) = 0;
   virtual bool MenuChecked(Menu menu, int index) const = 0;
   virtual void SetMenuChecked(Menu menu, int index, bool checked) = 0;

@@ -265,6 +265,23 @@ class Page(Browser):
         self.assertEqual(self.menu_item(1, 1).find_element(By.CLASS_NAME, "check").get_attribute("textContent"), "\u2713")
         self.assertEqual(self.menu_item(1, 0).find_element(By.CLASS_NAME, "check").get_attribute("textContent"), "")
 
+    def test_menu_bar_is_the_games_menus_with_the_pages_own_item(self):
+        self.open()
+        menus = self.js("""
+            return Array.from(document.querySelectorAll('#menubar .menu')).map(function (m) {
+              return [m.querySelector('.title').textContent, Array.from(m.querySelectorAll('.item, .separator')).map(function (r) {
+                return r.classList.contains('separator') ? '-' : [r.id, r.getAttribute('role'),
+                  r.querySelector('.caption').textContent, r.querySelector('.shortcut').textContent];
+              })];
+            });""")
+        self.assertEqual(menus, [
+            ["Action", [["menu-0-0", "menuitem", "New", "F2"], ["menu-0-1", "menuitem", "Solve", "Ctrl+S"],
+                        ["menu-0-2", "menuitem", "Clear", "Ctrl+C"], ["menu-share", "menuitem", "Share maze", ""], "-",
+                        ["menu-0-4", "menuitem", "Exit", "Ctrl+E"]]],
+            ["Style", [["menu-1-0", "menuitemradio", "Hexagonal rooms", "Ctrl+H"],
+                       ["menu-1-1", "menuitemradio", "Square rooms", "Ctrl+Q"]]],
+            ["Help", [["menu-2-0", "menuitem", "About...", "Ctrl+A"]]]])
+
     def test_walking_backing_out_solve_clear_and_the_exit(self):
         self.open("#style=square&rooms=10x6&digits=38371842&tilt=45")
         self.opened_picture("square", SQUARE_TEXT)

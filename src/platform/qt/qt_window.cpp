@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "platform/menu_bar.h"
 #include "platform/qt/app_icon.h"
 
 namespace wendral {
@@ -117,7 +118,6 @@ QtWindow::QtWindow() {
     if (Live()) events_->Timer2_Timer();
   });
 
-  BuildMenus();
   ControlsMoved();
 
   dc_.surface = &surface_;
@@ -138,41 +138,46 @@ QtWindow::~QtWindow() {
   surface_.End();
 }
 
-void QtWindow::BuildMenus() {
-  struct Item {
-    Menu menu;
-    int index;
-    const char* caption;
-    const char* shortcut;
-  };
-  static const Item items[] = {
-      {Menu::Action, 0, "&New", "Ctrl+N"},          {Menu::Action, 1, "&Solve", "Ctrl+S"},
-      {Menu::Action, 2, "&Clear", "Ctrl+C"},        {Menu::Action, 3, "-", nullptr},
-      {Menu::Action, 4, "E&xit", "Ctrl+E"},         {Menu::Style, 0, "&Hexagonal rooms", "Ctrl+H"},
-      {Menu::Style, 1, "&Square rooms", "Ctrl+Q"},  {Menu::Help, 0, "&About...", "Ctrl+A"},
-  };
-  QMenu* menus[3] = {menuBar()->addMenu("&Action"), menuBar()->addMenu("&Style"), menuBar()->addMenu("&Help")};
-  for (const Item& it : items) {
-    QMenu* m = menus[static_cast<int>(it.menu)];
-    QAction* a = nullptr;
-    if (it.shortcut == nullptr) {
-      a = m->addSeparator();
-    } else {
-      a = m->addAction(it.caption);
-      a->setShortcut(QKeySequence(it.shortcut));
-      a->setShortcutContext(Qt::WindowShortcut);
-      if (it.menu == Menu::Style) a->setCheckable(true);
-      const Menu menu = it.menu;
-      const int index = it.index;
-      connect(a, &QAction::triggered, this, [this, menu, index] { MenuTriggered(menu, index); });
+void QtWindow::SetMenus(const MenuBarDescription& menus) {
+  menuBar()->clear();
+  actions_.assign(menus.size(), {});
+  checked_.assign(menus.size(), {});
+  ownActions_.clear();
+  copyName_ = nullptr;
+  for (std::size_t mi = 0; mi < menus.size(); ++mi) {
+    const Menu menu = static_cast<Menu>(mi);
+    const auto count = static_cast<std::size_t>(IndexedItemCount(menus, menu));
+    actions_[mi].assign(count, nullptr);
+    checked_[mi].assign(count, false);
+    QMenu* m = menuBar()->addMenu(QString::fromStdString(menus[mi].Caption));
+    for (const MenuItemDescription& it : menus[mi].Items) {
+      if (it.Shows == MenuShows::Page) continue;
+      if (it.Index < 0 && it.Name != "copy-link") continue;  // no such item of this window's own
+      QAction* a = nullptr;
+      if (it.IsSeparator()) {
+        a = m->addSeparator();
+      } else {
+        a = m->addAction(QString::fromStdString(it.Caption));
+        if (!it.Shortcut.empty()) a->setShortcut(QKeySequence(QString::fromStdString(it.Shortcut)));
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setCheckable(it.CheckGroup > 0);
+        a->setEnabled(it.Enabled);
+      }
+      if (it.Index < 0) {
+        copyName_ = a;
+        ownActions_.push_back(a);
+        connect(a, &QAction::triggered, this, [this] { CopyMazeName(); });
+        continue;
+      }
+      if (!it.IsSeparator()) {
+        const int index = it.Index;
+        connect(a, &QAction::triggered, this, [this, menu, index] { MenuTriggered(menu, index); });
+      }
+      actions_[mi][static_cast<std::size_t>(it.Index)] = a;
     }
-    actions_[static_cast<std::size_t>(it.menu)][static_cast<std::size_t>(it.index)] = a;
   }
-  // The desktop's own item, outside the game's indexed items.
-  copyName_ = menus[static_cast<int>(Menu::Action)]->addAction("Copy maze &link");
-  copyName_->setShortcut(QKeySequence("Ctrl+L"));
-  copyName_->setShortcutContext(Qt::WindowShortcut);
-  connect(copyName_, &QAction::triggered, this, [this] { CopyMazeName(); });
+  // The client area keeps its design size with the menu bar above it, until the window is first shown.
+  if (!shown_) resize(WindowDesign::kClientWidth / 15, WindowDesign::kClientHeight / 15 + menuBar()->sizeHint().height());
 }
 
 void QtWindow::CopyMazeName() {
@@ -204,8 +209,13 @@ void QtWindow::MenuTriggered(Menu menu, int index) {
   }
 }
 
+bool QtWindow::HasItem(Menu menu, int index) const {
+  const auto m = static_cast<std::size_t>(menu);
+  return m < actions_.size() && index >= 0 && static_cast<std::size_t>(index) < actions_[m].size();
+}
+
 QAction* QtWindow::MenuAction(Menu menu, int index) const {
-  if (index < 0 || index >= 5) return nullptr;
+  if (!HasItem(menu, index)) return nullptr;
   return actions_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)];
 }
 
@@ -253,11 +263,11 @@ void QtWindow::SetMenuEnabled(Menu menu, int index, bool enabled) {
 }
 
 bool QtWindow::MenuChecked(Menu menu, int index) const {
-  return index >= 0 && index < 5 && checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)];
+  return HasItem(menu, index) && checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)];
 }
 
 void QtWindow::SetMenuChecked(Menu menu, int index, bool checked) {
-  if (index < 0 || index >= 5) return;
+  if (!HasItem(menu, index)) return;
   checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)] = checked;
   if (QAction* a = MenuAction(menu, index)) {
     a->setCheckable(true);
@@ -383,9 +393,11 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
         }
       }
     }
-    if (copyName_->shortcut() == pressed) {
-      copyName_->trigger();
-      return true;
+    for (QAction* a : ownActions_) {
+      if (a->shortcut() == pressed) {
+        a->trigger();
+        return true;
+      }
     }
   }
   std::int16_t code = VirtualKeyOf(key->key(), (key->modifiers() & Qt::KeypadModifier) != 0);

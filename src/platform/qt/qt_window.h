@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
-#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/qt/image_surface.h"
 #include "platform/window.h"
@@ -34,7 +34,7 @@ class QtWindow : public QMainWindow, public WindowBase {
   bool TimerArmedForTest() const { return timer_.isActive(); }
   bool Timer2ArmedForTest() const { return timer2_.isActive(); }
   QAction* MenuAction(Menu menu, int index) const;
-  // The Action menu's "Copy maze link" (Ctrl+L), after the game's own items.
+  // The Action menu's "Copy maze link" (Ctrl+L), after the game's own items (null before SetMenus).
   QAction* CopyNameAction() const { return copyName_; }
   // The name of the maze on screen, as the game last showed it (empty before the first maze).
   const std::string& MazeName() const { return mazeName_; }
@@ -58,6 +58,8 @@ class QtWindow : public QMainWindow, public WindowBase {
   void SetTimer2Armed(bool armed) override;
   // The desktop window is mouse-first: the key instructions stand.
   bool TouchFirst() const override { return false; }
+  // Builds the menu bar: the items every window shows, the desktop's and its own "copy-link".
+  void SetMenus(const MenuBarDescription& menus) override;
   void SetMenuEnabled(Menu menu, int index, bool enabled) override;
   bool MenuChecked(Menu menu, int index) const override;
   void SetMenuChecked(Menu menu, int index, bool checked) override;
@@ -85,7 +87,8 @@ class QtWindow : public QMainWindow, public WindowBase {
 
  private:
   bool Live() const { return events_ != nullptr && !ended_; }
-  void BuildMenus();
+  // True for an indexed item of the menus built.
+  bool HasItem(Menu menu, int index) const;
   // A white picture of the client area in device pixels, with as much of the old one as fits.
   void MakePicture(int width, int height);
   // The screen's ratio has changed (the window moved to another screen, or its scale changed): a new
@@ -104,8 +107,10 @@ class QtWindow : public QMainWindow, public WindowBase {
   QScrollBar* vscroll1_ = nullptr;
   QTimer timer_;
   QTimer timer2_;  // the pace of a walk to a clicked room
-  std::array<std::array<QAction*, 5>, 3> actions_{};
-  std::array<std::array<bool, 5>, 3> checked_{};
+  // By menu and index; null where this window shows no such item.
+  std::vector<std::vector<QAction*>> actions_;
+  std::vector<std::vector<bool>> checked_;
+  std::vector<QAction*> ownActions_;  // the window's own items, outside the game's indexed ones
   QAction* copyName_ = nullptr;
   std::string mazeName_;
   QImage image_;

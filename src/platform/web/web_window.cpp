@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/menu_bar.h"
+#include "platform/web/page_events.h"
+
 // ---- the page's side ----
 // clang-format off
 EM_ASYNC_JS(void, web_wait_event, (), { await new Promise(function(wake) { Module.wendral.whenEvent(wake); }); });
@@ -41,6 +44,7 @@ EM_JS(void, web_place_controls, (const int* boxes), {
   Module.wendral.placeControls(HEAP32[b], HEAP32[b + 1], HEAP32[b + 2], HEAP32[b + 3],
                                HEAP32[b + 4], HEAP32[b + 5], HEAP32[b + 6], HEAP32[b + 7]);
 });
+EM_JS(void, web_set_menus, (const char* json), { Module.wendral.setMenus(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, web_show_menu_item, (int menu, int index, int enabled, int checked), {
   Module.wendral.showMenuItem(menu, index, !!enabled, !!checked);
 });
@@ -73,12 +77,6 @@ EM_ASYNC_JS(void, web_yield, (), {
 
 namespace wendral {
 namespace {
-
-// Events the page queues, by their type number.
-enum EventType {
-  kNone = 0, kTimer = 1, kResize = 2, kKey = 3, kMenu = 4, kScroll = 5, kChange = 6, kDialogClosed = 7,
-  kMouseDown = 8, kSwipe = 9, kTimer2 = 10
-};
 
 // The page hands points and swipes over in 1/64 CSS pixel (whole numbers).
 constexpr float kPointUnits = 64.0f;
@@ -143,8 +141,6 @@ WebWindow::WebWindow() {
   dc_.planes = 1;
   dc_.bitsPerPixel = 32;
   dc_.numColors = -1;
-  for (auto& menu : enabled_) menu.fill(true);
-  enabled_[static_cast<std::size_t>(Menu::Action)][3] = false;  // the separator
   if (web_coarse_pointer() != 0) SetScrollWidthTwips(kTouchScrollWidthTwips);
 }
 
@@ -184,7 +180,7 @@ void WebWindow::Run() {
 
 void WebWindow::DispatchPending() {
   Event event;
-  while (!ended_ && (event.Type = web_next_event(event.Args.data())) != kNone) {
+  while (!ended_ && (event.Type = static_cast<PageEvent>(web_next_event(event.Args.data()))) != PageEvent::None) {
     Dispatch(event);
   }
 }
@@ -192,10 +188,10 @@ void WebWindow::DispatchPending() {
 void WebWindow::Dispatch(const Event& event) {
   const auto& a = event.Args;
   switch (event.Type) {
-    case kTimer:
+    case PageEvent::Timer:
       if (Live()) events_->Timer1_Timer();
       break;
-    case kResize: {
+    case PageEvent::Resize: {
       const PageChange change = FollowPageSize();
       YieldIfLong();
       if (!shown_ || !Live()) break;
@@ -207,28 +203,28 @@ void WebWindow::Dispatch(const Event& event) {
       }
       break;
     }
-    case kKey:
+    case PageEvent::Key:
       KeyDown(static_cast<std::int16_t>(a[0]), static_cast<std::int16_t>(a[1]), a[2] != 0);
       break;
-    case kMenu:
-      if (a[0] >= 0 && a[0] <= 2) MenuChosen(static_cast<Menu>(a[0]), a[1]);
+    case PageEvent::Menu:
+      if (a[0] >= 0 && static_cast<std::size_t>(a[0]) < enabled_.size()) MenuChosen(static_cast<Menu>(a[0]), a[1]);
       break;
-    case kScroll:
+    case PageEvent::Scroll:
       if (Live()) events_->VScroll1_Scroll();
       break;
-    case kChange:
+    case PageEvent::Change:
       if (Live()) events_->VScroll1_Change();
       break;
-    case kDialogClosed:
+    case PageEvent::DialogClosed:
       dialogClosed_ = true;
       break;
-    case kMouseDown:
+    case PageEvent::MouseDown:
       if (Live()) events_->Form_MouseDown(static_cast<float>(a[0]) / kPointUnits, static_cast<float>(a[1]) / kPointUnits);
       break;
-    case kSwipe:
+    case PageEvent::Swipe:
       if (Live()) events_->Form_Swipe(static_cast<float>(a[0]) / kPointUnits, static_cast<float>(a[1]) / kPointUnits);
       break;
-    case kTimer2:
+    case PageEvent::Timer2:
       if (Live()) events_->Timer2_Timer();
       break;
     default:
@@ -260,9 +256,16 @@ void WebWindow::KeyDown(std::int16_t code, std::int16_t shift, bool sliderFocuse
   events_->VScroll1_Change();
 }
 
+bool WebWindow::HasItem(Menu menu, int index) const {
+  const auto m = static_cast<std::size_t>(menu);
+  return m < enabled_.size() && index >= 0 && static_cast<std::size_t>(index) < enabled_[m].size();
+}
+
 void WebWindow::MenuChosen(Menu menu, int index) {
-  if (!Live() || index < 0 || index >= 5) return;
-  if (!enabled_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)]) return;
+  if (!Live() || !HasItem(menu, index)) return;
+  const auto m = static_cast<std::size_t>(menu);
+  const auto n = static_cast<std::size_t>(index);
+  if (!onPage_[m][n] || !enabled_[m][n]) return;
   const auto i = static_cast<std::int16_t>(index);
   switch (menu) {
     case Menu::Action: events_->mnuActionItem_Click(i); break;
@@ -335,18 +338,37 @@ void WebWindow::ShowMenuItem(Menu menu, int index) {
   web_show_menu_item(static_cast<int>(menu), index, enabled_[m][i], checked_[m][i]);
 }
 
+void WebWindow::SetMenus(const MenuBarDescription& menus) {
+  enabled_.assign(menus.size(), {});
+  checked_.assign(menus.size(), {});
+  onPage_.assign(menus.size(), {});
+  for (std::size_t m = 0; m < menus.size(); ++m) {
+    const auto count = static_cast<std::size_t>(IndexedItemCount(menus, static_cast<Menu>(m)));
+    enabled_[m].assign(count, false);
+    checked_[m].assign(count, false);
+    onPage_[m].assign(count, false);
+    for (const MenuItemDescription& it : menus[m].Items) {
+      if (it.Index < 0 || it.Shows == MenuShows::Desktop) continue;
+      const auto i = static_cast<std::size_t>(it.Index);
+      onPage_[m][i] = !it.IsSeparator();  // a separator is never chosen
+      enabled_[m][i] = it.Enabled;
+    }
+  }
+  web_set_menus(MenuBarJson(menus, MenuShows::Page).c_str());
+}
+
 void WebWindow::SetMenuEnabled(Menu menu, int index, bool enabled) {
-  if (index < 0 || index >= 5) return;
+  if (!HasItem(menu, index)) return;
   enabled_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)] = enabled;
   ShowMenuItem(menu, index);
 }
 
 bool WebWindow::MenuChecked(Menu menu, int index) const {
-  return index >= 0 && index < 5 && checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)];
+  return HasItem(menu, index) && checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)];
 }
 
 void WebWindow::SetMenuChecked(Menu menu, int index, bool checked) {
-  if (index < 0 || index >= 5) return;
+  if (!HasItem(menu, index)) return;
   checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)] = checked;
   ShowMenuItem(menu, index);
 }

@@ -12,7 +12,9 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "platform/web/page_events.h"
 #include "platform/web/pixel_surface.h"
 #include "platform/window.h"
 
@@ -28,8 +30,10 @@ class WebWindow : public WindowBase {
   void Show();
   // Waits for the page's events and hands them to the game until the program ends.
   void Run();
-  // Handles the page's requests that are no window event (numbered from 16 on; for the page's tests).
-  void SetTestRequest(std::function<void(int, const std::array<int, 3>&)> request) { testRequest_ = std::move(request); }
+  // Handles the page's requests that are no window event (PageEvent::MeasureSearch and on; for the
+  // page's tests).
+  using TestRequestFn = std::function<void(PageEvent, const std::array<int, 3>&)>;
+  void SetTestRequest(TestRequestFn request) { testRequest_ = std::move(request); }
   // Sets the tilt bar's value without raising an event (before the first picture).
   void SetScrollValue(std::int16_t value) override;
   // The page address's fragment, with its '#'.
@@ -58,6 +62,8 @@ class WebWindow : public WindowBase {
   void SetTimer2Armed(bool armed) override;
   // A coarse primary pointer without hover, as the browser reports it now.
   bool TouchFirst() const override;
+  // Sends the menu bar to the page, which builds it: the items shown everywhere and the page's own.
+  void SetMenus(const MenuBarDescription& menus) override;
   void SetMenuEnabled(Menu menu, int index, bool enabled) override;
   bool MenuChecked(Menu menu, int index) const override;
   void SetMenuChecked(Menu menu, int index, bool checked) override;
@@ -72,7 +78,7 @@ class WebWindow : public WindowBase {
 
  private:
   struct Event {
-    int Type = 0;
+    PageEvent Type = PageEvent::None;
     std::array<int, 3> Args{};
   };
   bool Live() const { return events_ != nullptr && !ended_; }
@@ -80,6 +86,8 @@ class WebWindow : public WindowBase {
   void DispatchPending();
   void Dispatch(const Event& event);
   void KeyDown(std::int16_t code, std::int16_t shift, bool sliderFocused);
+  // True for an indexed item of the menus set.
+  bool HasItem(Menu menu, int index) const;
   void MenuChosen(Menu menu, int index);
   // What changed since the page's size was last followed.
   struct PageChange {
@@ -112,12 +120,14 @@ class WebWindow : public WindowBase {
   bool shown_ = false;
   bool dialogClosed_ = false;
   double ratio_ = 1.0;
-  std::array<std::array<bool, 5>, 3> enabled_{};
-  std::array<std::array<bool, 5>, 3> checked_{};
+  // By menu and index, as the game set them; onPage_: the page shows the item and it can be chosen.
+  std::vector<std::vector<bool>> enabled_;
+  std::vector<std::vector<bool>> checked_;
+  std::vector<std::vector<bool>> onPage_;
   PixelSurface surface_;
   PacedSurface paced_{surface_};
   DeviceContext dc_;
-  std::function<void(int, const std::array<int, 3>&)> testRequest_;
+  TestRequestFn testRequest_;
 };
 
 }  // namespace wendral

@@ -1,0 +1,61 @@
+# Writes the page's HTML shell for Emscripten (cmake -P, before the page is linked): the names of the
+# page's events with their numbers, read from the game's list, in place of {{{ WENDRAL_PAGE_EVENTS }}};
+# and, unless TEST_REQUESTS is ON, without the requests only the page's tests make (each piece of script
+# between the two "requests of the page's tests" marker lines).
+# Needs SHELL (src/platform/web/shell.html), EVENTS (src/platform/web/page_events.h), OUT and
+# TEST_REQUESTS (ON or OFF).
+file(STRINGS "${EVENTS}" lines REGEX "^  [A-Za-z0-9]+ = [0-9]+,")
+set(pairs "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^  ([A-Za-z0-9]+) = ([0-9]+),.*" "\\1: \\2" pair "${line}")
+  list(APPEND pairs "${pair}")
+endforeach()
+if(NOT pairs)
+  message(FATAL_ERROR "web-shell.cmake: no events in ${EVENTS}")
+endif()
+list(JOIN pairs ", " events)
+
+file(READ "${SHELL}" page)
+set(marker "{{{ WENDRAL_PAGE_EVENTS }}}")
+string(FIND "${page}" "${marker}" at)
+if(at LESS 0)
+  message(FATAL_ERROR "web-shell.cmake: ${SHELL} has no ${marker}")
+endif()
+string(REPLACE "${marker}" "Object.freeze({ ${events} })" page "${page}")
+
+set(begin "// ---- requests of the page's tests ----")
+set(end "// ---- end of the requests of the page's tests ----")
+string(LENGTH "${end}" endLength)
+string(FIND "${page}" "${begin}" from)
+if(from LESS 0)
+  message(FATAL_ERROR "web-shell.cmake: ${SHELL} lacks the lines that mark the requests of the page's tests")
+endif()
+# Each marked piece goes, with the markers' indentation and the ends of their lines; or only the
+# marker lines, where the requests stay.
+while(from GREATER_EQUAL 0)
+  string(SUBSTRING "${page}" 0 ${from} before)
+  string(SUBSTRING "${page}" ${from} -1 rest)
+  string(FIND "${rest}" "${end}" to)
+  if(to LESS 0)
+    message(FATAL_ERROR "web-shell.cmake: ${SHELL} has a piece for the page's tests without its end line")
+  endif()
+  string(LENGTH "${begin}" beginLength)
+  math(EXPR afterEnd "${to} + ${endLength}")
+  string(SUBSTRING "${rest}" ${afterEnd} -1 after)
+  string(REGEX REPLACE "[ ]+$" "" before "${before}")
+  string(REGEX REPLACE "^\n" "" after "${after}")
+  if(TEST_REQUESTS)
+    math(EXPR innerLength "${to} - ${beginLength}")
+    string(SUBSTRING "${rest}" ${beginLength} ${innerLength} inner)
+    string(REGEX REPLACE "^\n" "" inner "${inner}")
+    string(REGEX REPLACE "[ ]+$" "" inner "${inner}")
+    set(page "${before}${inner}${after}")
+  else()
+    set(page "${before}${after}")
+  endif()
+  string(FIND "${page}" "${begin}" from)
+endwhile()
+
+file(WRITE "${OUT}.new" "${page}")
+configure_file("${OUT}.new" "${OUT}" COPYONLY)
+file(REMOVE "${OUT}.new")

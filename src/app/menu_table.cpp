@@ -1,0 +1,65 @@
+// The game's menu bar as one table (see menu_table.h).
+#include "app/menu_table.h"
+
+#include <utility>
+
+namespace wendral {
+namespace {
+
+MenuItemDescription Item(int index, std::string name, std::string caption, std::string shortcut = "") {
+  MenuItemDescription d;
+  d.Index = index;
+  d.Name = std::move(name);
+  d.Caption = std::move(caption);
+  d.Shortcut = std::move(shortcut);
+  return d;
+}
+
+// An item of a window's own, which shows on that window only.
+MenuItemDescription Own(MenuShows shows, std::string name, std::string caption, std::string shortcut = "") {
+  MenuItemDescription d = Item(-1, std::move(name), std::move(caption), std::move(shortcut));
+  d.Shows = shows;
+  return d;
+}
+
+MenuItemDescription Disabled(MenuItemDescription d) {
+  d.Enabled = false;
+  return d;
+}
+
+MenuItemDescription Checked(MenuItemDescription d, int group) {
+  d.CheckGroup = group;
+  return d;
+}
+
+MenuItemDescription OnPageShown(MenuItemDescription d, std::string shortcut) {
+  d.PageShortcut = std::move(shortcut);
+  return d;
+}
+
+}  // namespace
+
+const MenuBarDescription& GameMenus() {
+  static const MenuBarDescription menus = {
+      {"&Action",
+       {
+           // Browsers keep Ctrl+N for a new window: a page shows F2 (Ctrl+N works where the page gets it).
+           OnPageShown(Item(item::New, "new", "&New", "Ctrl+N"), "F2"),
+           Disabled(Item(item::Solve, "solve", "&Solve", "Ctrl+S")),
+           Disabled(Item(item::Clear, "clear", "&Clear", "Ctrl+C")),
+           Own(MenuShows::Page, "share", "S&hare maze"),
+           Item(item::Separator, "separator", "-"),
+           Item(item::Exit, "exit", "E&xit", "Ctrl+E"),
+           Own(MenuShows::Desktop, "copy-link", "Copy maze &link", "Ctrl+L"),
+       }},
+      {"&Style",
+       {
+           Checked(Item(item::Hexagonal, "hexagonal", "&Hexagonal rooms", "Ctrl+H"), kStyleGroup),
+           Checked(Item(item::Square, "square", "&Square rooms", "Ctrl+Q"), kStyleGroup),
+       }},
+      {"&Help", {Item(item::About, "about", "&About...", "Ctrl+A")}},
+  };
+  return menus;
+}
+
+}  // namespace wendral
