@@ -2,7 +2,6 @@
 // selected driver draws one stage per timer event; between stages the window's events get their turn,
 // and the last wall stage ends with the finishing drawings.
 #include "app/form.h"
-#include "platform/clock.h"
 
 namespace wendral {
 namespace {
@@ -86,7 +85,7 @@ void frmWendral::ChooseMaze(RoomStyle style) {
   } else {
     SearchLimit limit;
     limit.TimeBudget = kTimeBudget;
-    limit.Clock = ReadClock;
+    limit.Clock = clock_;
     mazeDigits_ = SearchMaze(style, seedText_, maze_, limit).BestDigits;
   }
 }

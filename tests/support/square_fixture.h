@@ -24,10 +24,10 @@ struct Line {
 class SquareFixture : public FormFixture {
  protected:
   SquareFixture() {
-    SetClockSource([this] {
+    readClock = [this] {
       clock += 0.5f;  // more than the maze choice's budget at every reading
       return clock;
-    });
+    };
   }
 
   // Shows the window and draws its first picture.
