@@ -133,17 +133,4 @@ void frmWendral::StartWithMaze(const NamedMaze& maze) {
   window_.SetScrollValue(ScrollFromTilt(maze.Tilt));
 }
 
-void frmWendral::PutMazeInPlace(Maze maze) {
-  RoomStyleDriver& driver = SelectedDriver();
-  maze_ = std::move(maze);
-  mazeDriver_ = &driver;
-  newMazeNeeded_ = false;
-  namedLayout_ = false;
-  ResetWalk(walk_, maze_, driver.Style());
-  view_ = driver.ComputeView(maze_.Layout, tiltDegrees_, ReadDeviceArea());
-  viewDirty_ = false;
-  runState_ = CycleStage::Idle;
-  drawPending_ = false;
-}
-
 }  // namespace wendral

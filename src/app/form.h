@@ -83,9 +83,6 @@ class frmWendral : public FormEvents {
   // Makes the first maze exactly the named one (its room counts fitted to the window, built from its
   // digits without a search, at its tilt); later mazes are chosen as usual. Call before Form_Load.
   void StartWithMaze(const NamedMaze& maze);
-  // Puts a maze of the selected style in place of the one laid out, as if stage 0 had laid it out and
-  // its picture were finished: the walk starts afresh and the view follows the maze; nothing is drawn.
-  void PutMazeInPlace(Maze maze);
 
   // What the window shows beside the game's own state, for the shell's invariants.
   struct ShownControls {
