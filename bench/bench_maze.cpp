@@ -111,7 +111,6 @@ BENCHMARK(BM_SquareOrderDraws)->Arg(0)->Arg(1);
 
 // The clock as the search reads it after every candidate.
 void BM_ReadClock(benchmark::State& state) {
-  wendral::SetClockSource({});
   for (auto _ : state) benchmark::DoNotOptimize(wendral::ReadClock());
 }
 BENCHMARK(BM_ReadClock);
@@ -119,7 +118,6 @@ BENCHMARK(BM_ReadClock);
 // A whole search of 0.25 s on the real clock, as the game runs it, on one thread or on all cores
 // (threads 0); reports the candidates tried per search.
 void Search(benchmark::State& state, RoomStyle style) {
-  wendral::SetClockSource({});
   const wendral::MazeLayout l = wendral::LayoutFor(style, static_cast<std::int16_t>(state.range(0)),
                                                    static_cast<std::int16_t>(state.range(1)));
   wendral::Maze maze;

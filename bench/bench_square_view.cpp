@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "app/form.h"
-#include "platform/clock.h"
 #include "support/fake_window.h"
 #include "platform/qt/image_surface.h"
 

@@ -38,6 +38,8 @@ SRC_RULES = {
 TEST_RULES = {
     "maze": ({"maze"}, set()),
     "platform": ({"platform"}, {"support"}),
+    "view": ({"view", "maze", "platform"}, {"support", "maze"}),
+    "play": ({"play", "maze", "platform"}, {"support", "maze"}),
 }
 ALL_SRC = {"app", "view", "play", "maze", "platform", "platform/qt", "platform/web"}
 # What the other test areas may include from tests/: the shared doubles and fixtures, and the maze's

@@ -88,13 +88,14 @@ int main() {
   using namespace wendral;
   // Both live as long as the page: the game goes on in callbacks after main's first wait.
   static WebWindow window;
-  static frmWendral form(window);
+  // The game's search, cut into slices that leave the browser free to draw and take input.
+  static frmWendral form(window, FormParts{{}, [](Maze& maze, RoomStyle style) {
+                                              return ChooseMazeInSlices(form.SeedText(), maze, style);
+                                            }});
 
   const NamedMazeReading reading = ReadMazeFragment(WebWindow::AddressFragment());
   if (!reading.Why.empty()) WebWindow::LogLine("wendral: the maze in the address is ignored: " + reading.Why);
   if (reading.Maze) form.StartWithMaze(*reading.Maze);
-  // The game's search, cut into slices that leave the browser free to draw and take input.
-  form.SetMazeChooser([](Maze& maze, RoomStyle style) { return ChooseMazeInSlices(form.SeedText(), maze, style); });
 
   window.Attach(&form);
 #ifdef WENDRAL_WEB_TEST_REQUESTS

@@ -2,7 +2,6 @@
 // selected driver draws one stage per timer event; between stages the window's events get their turn,
 // and the last wall stage ends with the finishing drawings.
 #include "app/form.h"
-#include "platform/clock.h"
 #include "view/whole_picture.h"
 
 namespace wendral {
@@ -87,7 +86,7 @@ void frmWendral::ChooseMaze(RoomStyle style) {
   } else {
     SearchLimit limit;
     limit.TimeBudget = kTimeBudget;
-    limit.Clock = ReadClock;
+    limit.Clock = clock_;
     mazeDigits_ = SearchMaze(style, seedText_, maze_, limit).BestDigits;
   }
 }
@@ -131,19 +130,6 @@ void frmWendral::FinishCycle() {
 void frmWendral::StartWithMaze(const NamedMaze& maze) {
   startMaze_ = maze;
   window_.SetScrollValue(ScrollFromTilt(maze.Tilt));
-}
-
-void frmWendral::PutMazeInPlace(Maze maze) {
-  RoomStyleDriver& driver = SelectedDriver();
-  maze_ = std::move(maze);
-  mazeDriver_ = &driver;
-  newMazeNeeded_ = false;
-  namedLayout_ = false;
-  ResetWalk(walk_, maze_, driver.Style());
-  view_ = driver.ComputeView(maze_.Layout, tiltDegrees_, ReadDeviceArea());
-  viewDirty_ = false;
-  runState_ = CycleStage::Idle;
-  drawPending_ = false;
 }
 
 }  // namespace wendral

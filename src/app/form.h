@@ -35,9 +35,22 @@ inline constexpr const char* kTitle = "Wendral";
 inline constexpr const char* kTouchInstruction = "Swipe or tap a room to walk.";
 }  // namespace text
 
+// Fills a newly laid-out maze in place of the timed search: the function gets the maze with its
+// layout and sized grid and stack, and must leave the maze with its solution marked; it returns the
+// digits of the maze it built.
+using MazeChooserFn = std::function<SeedDigits(Maze&, RoomStyle)>;
+
+// What the game is built with beside its window. An empty member takes the usual part.
+struct FormParts {
+  // The clock the game reads, in seconds since local midnight. Empty: the system clock.
+  std::function<float()> Clock;
+  // How each newly laid-out maze is chosen. Empty: the timed search on the clock.
+  MazeChooserFn ChooseMaze;
+};
+
 class frmWendral : public FormEvents {
  public:
-  explicit frmWendral(Window& window);
+  explicit frmWendral(Window& window, FormParts parts = {});
   ~frmWendral() override;
 
   // ---- events ----
@@ -64,14 +77,6 @@ class frmWendral : public FormEvents {
   // Makes the first maze exactly the named one (its room counts fitted to the window, built from its
   // digits without a search, at its tilt); later mazes are chosen as usual. Call before Form_Load.
   void StartWithMaze(const NamedMaze& maze);
-  // Fills each newly laid-out maze in place of the timed search: the function gets the maze with its
-  // layout and sized grid and stack, and must leave the maze with its solution marked; it returns the
-  // digits of the maze it built. Empty: the timed search.
-  using MazeChooserFn = std::function<SeedDigits(Maze&, RoomStyle)>;
-  void SetMazeChooser(MazeChooserFn chooser) { mazeChooser_ = std::move(chooser); }
-  // Puts a maze of the selected style in place of the one laid out, as if stage 0 had laid it out and
-  // its picture were finished: the walk starts afresh and the view follows the maze; nothing is drawn.
-  void PutMazeInPlace(Maze maze);
 
   // What the window shows beside the game's own state, for the shell's invariants.
   struct ShownControls {
@@ -194,6 +199,7 @@ class frmWendral : public FormEvents {
   // A walk to a clicked room: the rooms still ahead, the next first (the last may be the exit).
   std::vector<GridCell> route_;
 
+  std::function<float()> clock_;  // seconds since local midnight
   MazeChooserFn mazeChooser_;
   std::optional<NamedMaze> startMaze_;
   // The maze on screen was laid out by its name, not from the window: it keeps its own proportions

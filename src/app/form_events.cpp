@@ -1,13 +1,19 @@
 // The main window's events: the tilt bar and keys (load, paint, resize, a new ratio and unload are
 // transitions, in transitions.cpp; the timer's are the cycle's, in cycle.cpp).
 #include <cstdio>
+#include <utility>
 
 #include "app/form.h"
+#include "platform/clock.h"
 
 namespace wendral {
 
-frmWendral::frmWendral(Window& window)
-    : window_(window), squareDriver_(MakeSquareDriver()), hexDriver_(MakeHexDriver()) {}
+frmWendral::frmWendral(Window& window, FormParts parts)
+    : window_(window),
+      squareDriver_(MakeSquareDriver()),
+      hexDriver_(MakeHexDriver()),
+      clock_(parts.Clock ? std::move(parts.Clock) : std::function<float()>(ReadClock)),
+      mazeChooser_(std::move(parts.ChooseMaze)) {}
 
 frmWendral::~frmWendral() = default;
 

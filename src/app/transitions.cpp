@@ -2,7 +2,6 @@
 // close, each setting the shell's flags together; and the invariants they keep, checked after every
 // event by the event fuzzer.
 #include "app/form.h"
-#include "platform/clock.h"
 
 namespace wendral {
 
@@ -84,7 +83,7 @@ void frmWendral::NeedNewMaze() {
   newMazeNeeded_ = true;
   exitReached_ = false;
   solutionShown_ = false;
-  seedText_ = SeedTextFromClock(ReadClock());
+  seedText_ = SeedTextFromClock(clock_());
 }
 
 void frmWendral::RestartPicture() {

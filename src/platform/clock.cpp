@@ -1,17 +1,11 @@
-// The system clock: seconds since local midnight, or a replacement set by a test.
+// The system clock: seconds since local midnight.
 #include "platform/clock.h"
 
 #include <chrono>
 #include <ctime>
-#include <utility>
 
 namespace wendral {
 namespace {
-
-std::function<float()>& Source() {
-  static std::function<float()> source;
-  return source;
-}
 
 // The local midnight that started the current day, found once and again only when a reading falls
 // outside that day (a new day, a change of time zone or of the clock), so a reading costs no
@@ -40,11 +34,6 @@ float SystemSecondsSinceMidnight() {
 
 }  // namespace
 
-float ReadClock() {
-  const auto& source = Source();
-  return source ? source() : SystemSecondsSinceMidnight();
-}
-
-void SetClockSource(std::function<float()> source) { Source() = std::move(source); }
+float ReadClock() { return SystemSecondsSinceMidnight(); }
 
 }  // namespace wendral

@@ -18,7 +18,6 @@ using Object = std::variant<LOGPALETTE, Brush, Pen, Region>;
 struct Table {
   std::unordered_map<HGDIOBJ, Object> objects;
   HGDIOBJ next = 0x100;
-  std::function<bool(GdiKind)> refuse;
 };
 
 Table& Objects() {
@@ -35,9 +34,9 @@ GdiKind KindOf(const Object& o) {
   }
 }
 
-HGDIOBJ Add(Object object) {
+HGDIOBJ Add(HDC dc, Object object) {
+  if (dc != nullptr && dc->refuse && dc->refuse(KindOf(object))) return 0;
   Table& t = Objects();
-  if (t.refuse && t.refuse(KindOf(object))) return 0;
   const HGDIOBJ h = t.next++;
   t.objects.emplace(h, std::move(object));
   return h;
@@ -62,7 +61,7 @@ int GetDeviceCaps(HDC dc, int index) {
   }
 }
 
-HPALETTE CreatePalette(const LOGPALETTE& palette) { return Add(palette); }
+HPALETTE CreatePalette(HDC dc, const LOGPALETTE& palette) { return Add(dc, palette); }
 
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool /*forceBackground*/) {
   if (dc == nullptr) return 0;
@@ -75,11 +74,11 @@ unsigned RealizePalette(HDC dc) {
   return p == nullptr ? 0u : p->palNumEntries;
 }
 
-HBRUSH CreateSolidBrush(COLORREF color) { return Add(Brush{color}); }
+HBRUSH CreateSolidBrush(HDC dc, COLORREF color) { return Add(dc, Brush{color}); }
 
-HRGN CreatePolygonRgn(const WindowPoint* points, int count, int fillMode) {
+HRGN CreatePolygonRgn(HDC dc, const WindowPoint* points, int count, int fillMode) {
   if (points == nullptr || count < 2 || fillMode != ALTERNATE) return 0;
-  return Add(Region{std::vector<WindowPoint>(points, points + count)});
+  return Add(dc, Region{std::vector<WindowPoint>(points, points + count)});
 }
 
 bool FillRgn(HDC dc, HRGN region, HBRUSH brush) {
@@ -90,7 +89,7 @@ bool FillRgn(HDC dc, HRGN region, HBRUSH brush) {
   return true;
 }
 
-HPEN CreatePen(int style, int width, COLORREF color) { return Add(Pen{style, width, color}); }
+HPEN CreatePen(HDC dc, int style, int width, COLORREF color) { return Add(dc, Pen{style, width, color}); }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   if (dc == nullptr) return 0;
@@ -129,8 +128,6 @@ int LiveGdiObjects(GdiKind kind) {
 }
 
 int LiveGdiObjects() { return static_cast<int>(Objects().objects.size()); }
-
-void SetGdiRefusal(std::function<bool(GdiKind)> refuse) { Objects().refuse = std::move(refuse); }
 
 COLORREF ResolveColor(HDC dc, COLORREF color) {
   if ((color >> 24) != 1) return color & 0xffffff;

@@ -1,6 +1,7 @@
 // The drawing calls the game makes on the window's client area: palettes, solid brushes, polygon
 // regions, pens and lines, with handles to a table of live objects. Painting goes to a Surface,
 // which is an image in the real window and a recorder in tests. Coordinates are client-area pixels.
+// Each object is made for a device context, whose display may refuse it.
 #pragma once
 
 #include <array>
@@ -65,6 +66,8 @@ class Surface {
   virtual void Clear(COLORREF rgb) = 0;
 };
 
+enum class GdiKind { Palette, Brush, Pen, Region };
+
 // The client area's device context: the surface, what is selected into it, and what it reports.
 struct DeviceContext {
   Surface* surface = nullptr;
@@ -74,28 +77,29 @@ struct DeviceContext {
   HPALETTE palette = 0;  // selected palette; 0 = the default palette
   HPEN pen = 0;          // selected pen; 0 = the default black pen of width 1
   WindowPoint position;  // current position for LineTo
+  // A display short of resources: a creation for this context for which it returns true fails
+  // (returns 0). Empty: every creation succeeds.
+  std::function<bool(GdiKind)> refuse;
 };
 using HDC = DeviceContext*;
 
 int GetDeviceCaps(HDC dc, int index);
-HPALETTE CreatePalette(const LOGPALETTE& palette);
+// The Create calls make an object for `dc` (null: for no display in particular, never refused).
+HPALETTE CreatePalette(HDC dc, const LOGPALETTE& palette);
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground);
 unsigned RealizePalette(HDC dc);
-HBRUSH CreateSolidBrush(COLORREF color);
-HRGN CreatePolygonRgn(const WindowPoint* points, int count, int fillMode);
+HBRUSH CreateSolidBrush(HDC dc, COLORREF color);
+HRGN CreatePolygonRgn(HDC dc, const WindowPoint* points, int count, int fillMode);
 bool FillRgn(HDC dc, HRGN region, HBRUSH brush);
-HPEN CreatePen(int style, int width, COLORREF color);
+HPEN CreatePen(HDC dc, int style, int width, COLORREF color);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 bool MoveToEx(HDC dc, int x, int y, WindowPoint* previous);
 bool LineTo(HDC dc, int x, int y);
 bool DeleteObject(HGDIOBJ object);
 
 // The table of live drawing objects, for tests and checks.
-enum class GdiKind { Palette, Brush, Pen, Region };
 int LiveGdiObjects(GdiKind kind);
 int LiveGdiObjects();  // all kinds
-// While set, a creation for which the function returns true fails (returns 0). Empty = never refuse.
-void SetGdiRefusal(std::function<bool(GdiKind)> refuse);
 // The colour a reference stands for on this device context (a palette index through its palette).
 COLORREF ResolveColor(HDC dc, COLORREF color);
 

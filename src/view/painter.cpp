@@ -9,9 +9,9 @@ constexpr Shade kTopShade = 12;
 
 template <std::size_t N>
 void FillPolygon(HDC dc, const std::array<WindowPoint, N>& points, COLORREF color) {
-  const HBRUSH brush = CreateSolidBrush(color);
+  const HBRUSH brush = CreateSolidBrush(dc, color);
   if (brush == 0) return;
-  const HRGN region = CreatePolygonRgn(points.data(), static_cast<int>(N), ALTERNATE);
+  const HRGN region = CreatePolygonRgn(dc, points.data(), static_cast<int>(N), ALTERNATE);
   if (region != 0) {
     FillRgn(dc, region, brush);
     DeleteObject(region);
@@ -49,7 +49,7 @@ void Painter::DrawPathLine(PlanePoint from, PlanePoint to, Shade shade) const {
   const WindowPoint a = Project({from.x, from.y, kWallHeight});
   const WindowPoint b = Project({to.x, to.y, kWallHeight});
   const HDC dc = window_.Hdc();
-  const HPEN pen = CreatePen(PS_SOLID, LineWidthInDevicePixels(ratio_), shades_.ShadeColor(shade));
+  const HPEN pen = CreatePen(dc, PS_SOLID, LineWidthInDevicePixels(ratio_), shades_.ShadeColor(shade));
   if (pen == 0) return;
   const HGDIOBJ old = SelectObject(dc, pen);
   MoveToEx(dc, a.x, a.y, nullptr);

@@ -34,7 +34,7 @@ void Shades::InitShades(HDC dc) {
   ShadeColors[15] = RGB(255, 0, 0);
   ShadeColors[16] = 0;
 
-  if (UsePalette) GamePalette = CreatePalette(PaletteRecord);
+  if (UsePalette) GamePalette = CreatePalette(dc, PaletteRecord);
 }
 
 void Shades::Release() {

@@ -22,17 +22,17 @@ NamedMaze Named(RoomStyle style, std::int16_t columns, std::int16_t rows, std::i
 class NamedStart : public FormFixture, public ::testing::WithParamInterface<NamedMaze> {
  protected:
   NamedStart() {
-    SetClockSource([this] {
+    readClock = [this] {
       clock += 0.5f;  // each timed search tries one candidate
       return clock;
-    });
+    };
   }
 };
 
 TEST_P(NamedStart, FirstMazeIsTheNamedOneThenNewSearches) {
   const NamedMaze named = GetParam();
   FakeWindow w;
-  frmWendral game(w);
+  frmWendral game(w, Parts());
   game.StartWithMaze(named);
   w.Attach(&game);
   w.Load();
@@ -81,7 +81,7 @@ TEST_F(NamedStart, SmallMazeAtTheSteepestTiltFitsWholeInAnyWindow) {
   for (const auto& [widthPx, heightPx] : {std::pair{390, 844}, std::pair{1600, 500}}) {
     const NamedMaze named = Named(RoomStyle::Square, 2, 2, 60);
     FakeWindow w;
-    frmWendral game(w);
+    frmWendral game(w, Parts());
     game.StartWithMaze(named);
     w.Attach(&game);
     w.Load();

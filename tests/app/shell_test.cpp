@@ -78,6 +78,24 @@ TEST(SeedText, WrittenLikeTheClockReading) {
   for (const auto& [reading, text] : cases) EXPECT_EQ(frmWendral::SeedTextFromClock(reading), text) << reading;
 }
 
+// The seed comes from the clock the game is built with, and from the system clock when it is given none.
+TEST(SeedText, ReadFromTheGamesOwnClock) {
+  FakeWindow given;
+  frmWendral givenGame(given, FormParts{[] { return 12.5f; }, {}});
+  given.Attach(&givenGame);
+  given.Load();
+  given.ResizeClient(400, 298);
+  EXPECT_EQ(givenGame.SeedText(), " 12.5");
+
+  FakeWindow system;
+  frmWendral systemGame(system);
+  system.Attach(&systemGame);
+  system.Load();
+  system.ResizeClient(400, 298);
+  EXPECT_NE(systemGame.SeedText(), " 12.5");
+  EXPECT_FALSE(systemGame.SeedText().empty());
+}
+
 TEST_F(FormFixture, StartsInSquareStyleWithSolveAndClearDisabled) {
   EXPECT_TRUE(window.MenuChecked(Menu::Style, item::Square));
   EXPECT_FALSE(window.MenuChecked(Menu::Style, item::Hexagonal));
@@ -153,10 +171,10 @@ TEST_F(FormFixture, MinimizeThenRestoreKeepsTheMazeAndFlags) {
 // A new screen ratio shows the same maze again with its trail and flags, in the new device pixels; in
 // a window too small for a maze it says so again; it ends a walk and stops a picture in progress.
 TEST_F(FormFixture, NewRatioKeepsTheMazeAndRedrawsIt) {
-  SetClockSource([this] {
+  readClock = [this] {
     clock += 0.5f;  // each timed search tries one candidate
     return clock;
-  });
+  };
   Show();
   window.RunTimer();
   const SeedDigits digits = form.MazeDigits();

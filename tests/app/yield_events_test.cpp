@@ -45,7 +45,7 @@ std::vector<YieldCase> AllCases() {
 class EventInsideAYield : public testing::FormFixture, public ::testing::WithParamInterface<YieldCase> {
  protected:
   EventInsideAYield() {
-    SetClockSource([this] { return clock += 0.5f; });  // each timed search tries one candidate
+    readClock = [this] { return clock += 0.5f; };  // each timed search tries one candidate
   }
   std::vector<Byte> Cells() const {
     const Grid& g = form.GetMaze().Grid;

@@ -79,7 +79,7 @@ TEST_F(PointerGame, AMouseClickWalksToTheRoomAtTheWalksPace) {
   EXPECT_EQ(form->GetWalk().PlayerCol, lattice.LastRoom().Col);
   // The first step at once, then one per 40 ms (a timer may run a little early on a busy machine).
   EXPECT_GE(elapsed, static_cast<qint64>(steps - 1) * WindowDesign::kWalkStepMs * 3 / 4);
-  EXPECT_FALSE(window->Timer2ArmedForTest());
+  EXPECT_FALSE(window->Timer2Armed());
 }
 
 TEST_F(PointerGame, KeysDuringTheFirstPictureLeaveTheTiltAlone) {

@@ -34,7 +34,7 @@ TEST(ShellEndToEnd, WindowStartsResizesAndRunsItsCycle) {
   EXPECT_EQ(window.Picture().height(), window.ClientHeightPixels());
   window.close();
   EXPECT_EQ(form.RunState(), CycleStage::Closing);
-  EXPECT_FALSE(window.TimerArmedForTest());
+  EXPECT_FALSE(window.TimerArmed());
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/form.h"
-#include "platform/clock.h"
 #include "support/fake_window.h"
 
 namespace wendral {
@@ -157,7 +156,7 @@ class Session {
   // refusePercent: how often the drawing calls refuse to make a brush, region or pen.
   Session(bool palette, int refusePercent, Coverage* coverage = nullptr) : coverage_(coverage) {
     if (refusePercent > 0) {
-      SetGdiRefusal([this, refusePercent](GdiKind kind) {
+      window_.RefuseObjects([this, refusePercent](GdiKind kind) {
         return kind != GdiKind::Palette && std::uniform_int_distribution<int>(0, 99)(refusals_) < refusePercent;
       });
     }
@@ -165,13 +164,6 @@ class Session {
       window_.dc().bitsPerPixel = 8;
       window_.dc().numColors = 20;
     }
-    // A clock that moves on at every reading keeps each maze search to a few candidates and makes
-    // the run repeatable.
-    SetClockSource([this] {
-      seconds_ += 0.04f;
-      if (seconds_ >= 86400.0f) seconds_ = 0.0f;
-      return seconds_;
-    });
     window_.Attach(&form_);
     window_.OnYield([this](int) {
       stageAtYield_ = stageRunning_;
@@ -181,8 +173,6 @@ class Session {
     window_.ResizeClient(400, 298);
   }
   ~Session() {
-    SetClockSource({});
-    SetGdiRefusal({});
     window_.Close();
     if (form_.GetShades().GamePalette != 0) DeleteObject(form_.GetShades().GamePalette);
   }
@@ -358,7 +348,14 @@ class Session {
   CycleStage stageAtYield_ = CycleStage::Idle;
   float seconds_ = 45000.0f;
   FakeWindow window_;
-  frmWendral form_{window_};
+  // A clock that moves on at every reading keeps each maze search to a few candidates and makes the
+  // run repeatable.
+  frmWendral form_{window_, FormParts{[this] {
+                                        seconds_ += 0.04f;
+                                        if (seconds_ >= 86400.0f) seconds_ = 0.0f;
+                                        return seconds_;
+                                      },
+                                      {}}};
   std::optional<std::string> failure_;
 };
 

@@ -16,11 +16,11 @@ class RefusedObjects : public testing::FormFixture, public ::testing::WithParamI
 TEST_P(RefusedObjects, GamesFinishWalkAndSolveWithoutLeaks) {
   const bool hex = GetParam();
   std::mt19937 rng(11);
-  SetGdiRefusal([&rng](GdiKind kind) {
+  window.RefuseObjects([&rng](GdiKind kind) {
     return kind != GdiKind::Palette && std::uniform_int_distribution<int>(0, 1)(rng) == 0;
   });
   clock = 1000.0f;
-  SetClockSource([this] { return clock += 0.05f; });  // a few candidates per maze
+  readClock = [this] { return clock += 0.05f; };  // a few candidates per maze
   Show(500, 400);
   if (hex) window.ClickMenu(Menu::Style, item::Hexagonal);
   window.RunTimer();

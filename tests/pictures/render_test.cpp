@@ -73,7 +73,7 @@ TEST(Render, AWindowMovedToADenserScreenDrawsTheSameMazeInItsDevicePixels) {
   ASSERT_TRUE(dir.isValid());
   const PictureCase c = {"hex", 333, 257, 40, "27182818", true};
   testing::WholePixelWindow window;
-  frmWendral form(window);
+  frmWendral form(window, testing::UseCandidate(testing::DigitsOf(c.digits)));
   ASSERT_TRUE(testing::ShowCase(window, form, c));
   ASSERT_EQ(window.DevicePixelRatio(), 1.0);
   const std::string seed = form.SeedText();
@@ -98,7 +98,7 @@ TEST(Render, AWindowTooSmallKeepsItsMessageWhenItMovesToADenserScreen) {
   testing::TestApp();
   const PictureCase c = {"square", 333, 257, 40, "27182818", false};
   testing::WholePixelWindow window;
-  frmWendral form(window);
+  frmWendral form(window, testing::UseCandidate(testing::DigitsOf(c.digits)));
   ASSERT_TRUE(testing::ShowCase(window, form, c));
   const std::string seed = form.SeedText();
   const int clientH = 2 * testing::WholePixelWindow::kStatus;  // less than three status lines

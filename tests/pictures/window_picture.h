@@ -53,12 +53,14 @@ inline SeedDigits DigitsOf(const std::string& text) {
   return digits;
 }
 
-// Every maze the window lays out is the one candidate of these digits.
-inline void UseCandidate(frmWendral& form, const SeedDigits& digits) {
-  form.SetMazeChooser([digits](Maze& maze, RoomStyle style) {
+// A game whose every maze is the one candidate of these digits.
+inline FormParts UseCandidate(const SeedDigits& digits) {
+  FormParts parts;
+  parts.ChooseMaze = [digits](Maze& maze, RoomStyle style) {
     MeasureCandidate(style, digits, maze);
     return digits;
-  });
+  };
+  return parts;
 }
 
 // A maze picture: style, drawing area in pixels, tilt, the maze's digits, and whether Solve was asked.
@@ -85,11 +87,10 @@ inline std::vector<std::string> RenderArgs(const PictureCase& c) {
   return args;
 }
 
-// Shows the window at the case's drawing area, with the case's maze and tilt, and waits for its
-// picture, then asks for the solution if the case does; false if the window did not reach its size or
-// finish its picture.
+// Shows the window at the case's drawing area, with the case's tilt, and waits for its picture, then
+// asks for the solution if the case does; false if the window did not reach its size or finish its
+// picture. The form is built with the case's maze (UseCandidate).
 inline bool ShowCase(WholePixelWindow& window, frmWendral& form, const PictureCase& c) {
-  UseCandidate(form, DigitsOf(c.digits));
   window.Attach(&form);
   if (std::string(c.style) == "hex") window.MenuAction(Menu::Style, item::Hexagonal)->trigger();
   auto* bar = window.findChild<QScrollBar*>();
@@ -129,7 +130,7 @@ struct WindowShot {
 
 inline WindowShot ShootWindow(const PictureCase& c) {
   WholePixelWindow window;
-  frmWendral form(window);
+  frmWendral form(window, UseCandidate(DigitsOf(c.digits)));
   if (!ShowCase(window, form, c)) return {};
   WindowShot shot;
   shot.ratio = window.DevicePixelRatio();

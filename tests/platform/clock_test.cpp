@@ -1,4 +1,4 @@
-// The clock: seconds since local midnight, and a replacement for tests.
+// The clock: seconds since local midnight.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,13 +21,6 @@ TEST(Clock, ReadsSecondsSinceLocalMidnight) {
   if (second >= first) {  // not across midnight
     EXPECT_NEAR(second, expected, 2.0f);
   }
-}
-
-TEST(Clock, ATestCanReplaceItAndPutItBack) {
-  SetClockSource([] { return 12.5f; });
-  EXPECT_EQ(ReadClock(), 12.5f);
-  SetClockSource({});
-  EXPECT_NE(ReadClock(), 12.5f);
 }
 
 }  // namespace

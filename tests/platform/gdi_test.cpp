@@ -10,16 +10,15 @@ namespace {
 class GdiTest : public ::testing::Test {
  protected:
   GdiTest() { dc.surface = &surface; }
-  ~GdiTest() override { SetGdiRefusal({}); }
   RecordingSurface surface;
   DeviceContext dc;
 };
 
 TEST_F(GdiTest, ObjectsLiveUntilDeletedAndRegionsFillThroughTheSurface) {
   const int before = LiveGdiObjects();
-  const HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+  const HBRUSH brush = CreateSolidBrush(&dc, RGB(1, 2, 3));
   const WindowPoint pts[3] = {{0, 0}, {10, 0}, {0, 10}};
-  const HRGN region = CreatePolygonRgn(pts, 3, ALTERNATE);
+  const HRGN region = CreatePolygonRgn(&dc, pts, 3, ALTERNATE);
   ASSERT_NE(brush, 0u);
   ASSERT_NE(region, 0u);
   EXPECT_EQ(LiveGdiObjects(GdiKind::Brush), 1);
@@ -35,21 +34,29 @@ TEST_F(GdiTest, ObjectsLiveUntilDeletedAndRegionsFillThroughTheSurface) {
 }
 
 TEST_F(GdiTest, RefusedCreationsReturnZeroAndFillNothing) {
-  SetGdiRefusal([](GdiKind k) { return k == GdiKind::Region; });
+  dc.refuse = [](GdiKind k) { return k == GdiKind::Region; };
   const WindowPoint pts[3] = {{0, 0}, {10, 0}, {0, 10}};
-  EXPECT_EQ(CreatePolygonRgn(pts, 3, ALTERNATE), 0u);
-  const HBRUSH brush = CreateSolidBrush(0);
+  EXPECT_EQ(CreatePolygonRgn(&dc, pts, 3, ALTERNATE), 0u);
+  const HBRUSH brush = CreateSolidBrush(&dc, 0);
   EXPECT_NE(brush, 0u);
   EXPECT_FALSE(FillRgn(&dc, 0, brush));
   DeleteObject(brush);
   EXPECT_TRUE(surface.Ops().empty());
+  EXPECT_EQ(LiveGdiObjects(), 0);
+  // The refusal is this display's: another context, or none, still gets its region.
+  DeviceContext other;
+  for (const HDC forDc : {&other, static_cast<HDC>(nullptr)}) {
+    const HRGN region = CreatePolygonRgn(forDc, pts, 3, ALTERNATE);
+    EXPECT_NE(region, 0u);
+    DeleteObject(region);
+  }
   EXPECT_EQ(LiveGdiObjects(), 0);
 }
 
 TEST_F(GdiTest, PaletteIndexResolvesThroughTheSelectedPalette) {
   LOGPALETTE record;
   record.palPalEntry[7] = PALETTEENTRY{137, 137, 137, PC_NOCOLLAPSE};
-  const HPALETTE palette = CreatePalette(record);
+  const HPALETTE palette = CreatePalette(&dc, record);
   EXPECT_EQ(ResolveColor(&dc, PALETTEINDEX(7)), RGB(0, 0, 0)) << "default palette before selection";
   const HPALETTE old = SelectPalette(&dc, palette, false);
   EXPECT_EQ(old, 0u);
@@ -61,7 +68,7 @@ TEST_F(GdiTest, PaletteIndexResolvesThroughTheSelectedPalette) {
 }
 
 TEST_F(GdiTest, PenIsSelectedBackAndLinesUseItsWidthAndColour) {
-  const HPEN pen = CreatePen(PS_SOLID, 2, RGB(0, 255, 0));
+  const HPEN pen = CreatePen(&dc, PS_SOLID, 2, RGB(0, 255, 0));
   const HGDIOBJ old = SelectObject(&dc, pen);
   MoveToEx(&dc, 1, 2, nullptr);
   LineTo(&dc, 30, 40);

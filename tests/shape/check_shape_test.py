@@ -62,6 +62,12 @@ FAULTS = {
         {"tests/platform/x_test.cpp": '#include "support/game_fixture.h"\n',
          "tests/support/game_fixture.h": '#pragma once\n#include "support/fake_window.h"\n#include "app/form.h"\n'},
         "tests/platform reaches app/form.h (area app) through support/game_fixture.h"),
+    "view tests go through the game": ({"tests/view/x_test.cpp": '#include "app/form.h"\n'},
+                                       "tests/view must not include app/form.h"),
+    "play tests reach the game through a fixture": (
+        {"tests/play/x_test.cpp": '#include "support/game_fixture.h"\n',
+         "tests/support/game_fixture.h": '#pragma once\n#include "app/form.h"\n'},
+        "tests/play reaches app/form.h (area app) through support/game_fixture.h"),
     "one test area includes another's helper": (
         {"tests/view/x_test.cpp": '#include "play/walk_helper.h"\n', "tests/play/walk_helper.h": "#pragma once\n"},
         "tests/view must not include the tests' play/walk_helper.h"),

@@ -42,6 +42,8 @@ class FakeWindow : public WindowBase {
   // A swipe over the picture, its direction in pixels (x right, y down).
   void Swipe(float dx, float dy);
   void SetTouchFirst(bool touchFirst) { touchFirst_ = touchFirst; }
+  // From now on the display refuses every drawing object for which `rule` returns true (empty: none).
+  void RefuseObjects(std::function<bool(GdiKind)> rule) { dc_.refuse = std::move(rule); }
   void SetScroll(std::int16_t value);   // the value changes: VScroll1_Change
   void DragScroll(std::int16_t value);  // the thumb moves: VScroll1_Scroll
   // Returns the key code as the handler left it (0 = consumed).

@@ -3,6 +3,8 @@
 // through its public face.
 #pragma once
 
+#include <utility>
+
 #include "app/form.h"
 #include "view/hex_driver.h"
 #include "view/square_driver.h"
@@ -37,6 +39,20 @@ class FormProbe {
   }
   // The walk of the maze laid out, afresh.
   void ResetWalking() { ResetWalk(f_.walk_, f_.maze_, f_.MazeStyle()); }
+  // Puts a maze of the selected style in place of the one laid out, as if stage 0 had laid it out and
+  // its picture were finished: the walk starts afresh and the view follows the maze; nothing is drawn.
+  void PutMazeInPlace(Maze maze) {
+    RoomStyleDriver& driver = f_.SelectedDriver();
+    f_.maze_ = std::move(maze);
+    f_.mazeDriver_ = &driver;
+    f_.newMazeNeeded_ = false;
+    f_.namedLayout_ = false;
+    ResetWalk(f_.walk_, f_.maze_, driver.Style());
+    f_.view_ = driver.ComputeView(f_.maze_.Layout, f_.tiltDegrees_, DeviceArea(f_.window_.Geometry()));
+    f_.viewDirty_ = false;
+    f_.runState_ = CycleStage::Idle;
+    f_.drawPending_ = false;
+  }
   // The view of the maze laid out, for the window's drawing area, as stage 0 computes it.
   void ComputeView() {
     f_.window_.Cls();

@@ -21,10 +21,10 @@ inline constexpr std::int16_t kHexKeys[6] = {vk::Home, vk::End, vk::Up, vk::Down
 class HexFixture : public FormFixture {
  protected:
   HexFixture() {
-    SetClockSource([this] {
+    readClock = [this] {
       clock += 0.05f;
       return clock;
-    });
+    };
   }
 
   // Shows the window at a client size in pixels and switches to hexagonal rooms; the cycle is then

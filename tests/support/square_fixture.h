@@ -24,10 +24,10 @@ struct Line {
 class SquareFixture : public FormFixture {
  protected:
   SquareFixture() {
-    SetClockSource([this] {
+    readClock = [this] {
       clock += 0.5f;  // more than the maze choice's budget at every reading
       return clock;
-    });
+    };
   }
 
   // Shows the window and draws its first picture.
@@ -47,7 +47,7 @@ class SquareFixture : public FormFixture {
     maze.Layout = MazeLayout{columns, roomRows, static_cast<std::int16_t>(columns * roomRows), maze.Grid.LastCol(),
                              maze.Grid.LastRow()};
     maze.PathStack.resize(static_cast<std::size_t>(maze.Layout.RoomCount) + 1);
-    form.PutMazeInPlace(std::move(maze));
+    probe.PutMazeInPlace(std::move(maze));
     window.surface.Forget();
   }
 

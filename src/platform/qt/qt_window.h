@@ -31,8 +31,6 @@ class QtWindow : public QMainWindow, public WindowBase {
   // The picture as it stands (for tests and tools), in device pixels: the client area's size times
   // DevicePixelRatio, rounded.
   const QImage& Picture() const { return image_; }
-  bool TimerArmedForTest() const { return timer_.isActive(); }
-  bool Timer2ArmedForTest() const { return timer2_.isActive(); }
   QAction* MenuAction(Menu menu, int index) const;
   // The Action menu's "Copy maze link" (Ctrl+L), after the game's own items (null before SetMenus).
   QAction* CopyNameAction() const { return copyName_; }
@@ -56,6 +54,9 @@ class QtWindow : public QMainWindow, public WindowBase {
   void SetScrollValue(std::int16_t value) override;
   void SetTimerArmed(bool armed) override;
   void SetTimer2Armed(bool armed) override;
+  // Whether Timer1 and Timer2 are armed (their event still to come).
+  bool TimerArmed() const { return timer_.isActive(); }
+  bool Timer2Armed() const { return timer2_.isActive(); }
   // The desktop window is mouse-first: the key instructions stand.
   bool TouchFirst() const override { return false; }
   // Builds the menu bar: the items every window shows, the desktop's and its own "copy-link".

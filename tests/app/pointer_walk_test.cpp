@@ -28,10 +28,10 @@ const char* Name(RoomStyle style) { return style == RoomStyle::Hex ? "hex" : "sq
 class PointerWalk : public testing::FormFixture {
  protected:
   PointerWalk() {
-    SetClockSource([this] {
+    readClock = [this] {
       clock += 0.05f;  // the maze search ends after a few candidates
       return clock;
-    });
+    };
   }
 
   // Shows the window in a style and draws its first picture.
@@ -252,10 +252,9 @@ TEST(PointerWalkDense, AClickInClientPixelsWalksToTheRoomDrawnThere) {
     double DevicePixelRatio() const override { return 2.0; }
   };
   float clock = 45000.0f;
-  SetClockSource([&clock] { return clock += 0.05f; });
   {
     DenseWindow window;
-    frmWendral form(window);
+    frmWendral form(window, FormParts{[&clock] { return clock += 0.05f; }, {}});
     window.Attach(&form);
     window.Load();
     window.ResizeClient(500, 400);
@@ -269,7 +268,6 @@ TEST(PointerWalkDense, AClickInClientPixelsWalksToTheRoomDrawnThere) {
     EXPECT_EQ(form.GetWalk().PlayerCol, lattice.LastRoom().Col);
     window.Close();
   }
-  SetClockSource({});
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/form.h"
-#include "platform/clock.h"
 #include "support/fake_window.h"
 #include "support/solution_walk.h"
 
@@ -28,11 +27,6 @@ class DenseWindow : public FakeWindow {
 // maze it lays out is the one candidate of fixed digits, then walked along its solution and solved.
 struct Game {
   Game(double ratio, RoomStyle style, int widthPx, int heightPx) : window(ratio) {
-    form.SetMazeChooser([](Maze& maze, RoomStyle s) {
-      const SeedDigits digits = {3, 1, 4, 1, 5, 9, 2, 6};
-      MeasureCandidate(s, digits, maze);
-      return digits;
-    });
     window.Attach(&form);
     window.Load();
     if (style == RoomStyle::Hex) window.ClickMenu(Menu::Style, item::Hexagonal);
@@ -45,14 +39,14 @@ struct Game {
     window.ClickMenu(Menu::Action, item::Solve);
   }
   DenseWindow window;
-  frmWendral form{window};
+  frmWendral form{window, FormParts{[] { return 45123.4531f; }, [](Maze& maze, RoomStyle s) {
+                                      const SeedDigits digits = {3, 1, 4, 1, 5, 9, 2, 6};
+                                      MeasureCandidate(s, digits, maze);
+                                      return digits;
+                                    }}};
 };
 
-class DevicePixels : public ::testing::Test {
- protected:
-  DevicePixels() { SetClockSource([] { return 45123.4531f; }); }
-  ~DevicePixels() override { SetClockSource({}); }
-};
+class DevicePixels : public ::testing::Test {};
 
 TEST_F(DevicePixels, LinesAreTwoPixelsWideInDevicePixels) {
   const std::pair<double, int> widths[] = {{1, 2}, {1.25, 3}, {1.5, 3}, {2, 4}, {3, 6}};

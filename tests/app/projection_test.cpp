@@ -83,7 +83,7 @@ TEST_F(Projection, RefusedObjectsLeaveTheFaceUndrawnAndLeakNothing) {
   SetAvail(298, 288);
   probe.shades().InitShades(window.Hdc());
   for (GdiKind refused : {GdiKind::Brush, GdiKind::Region, GdiKind::Pen}) {
-    SetGdiRefusal([refused](GdiKind k) { return k == refused; });
+    window.RefuseObjects([refused](GdiKind k) { return k == refused; });
     window.surface.Forget();
     FacePainter().DrawQuad({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 7);
     FacePainter().DrawPathLine({0, 0}, {1, 1}, kShadeGreen);

@@ -187,7 +187,7 @@ class RefusedObjects : public SquareFixture, public ::testing::WithParamInterfac
 
 TEST_P(RefusedObjects, CycleFinishesWithoutALeak) {
   const Refusal r = GetParam();
-  SetGdiRefusal([r](GdiKind kind) { return kind == r.refused; });
+  window.RefuseObjects([r](GdiKind kind) { return kind == r.refused; });
   const int before = LiveGdiObjects();
   Show(400, 298);
   if (r.style == RoomStyle::Hex) window.ClickMenu(Menu::Style, item::Hexagonal);
