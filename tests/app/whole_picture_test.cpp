@@ -30,10 +30,10 @@ std::vector<std::tuple<int, std::vector<std::pair<int, int>>, COLORREF, int>> Dr
 class WholePicture : public FormFixture {
  protected:
   WholePicture() {
-    SetClockSource([this] {
+    readClock = [this] {
       clock += 0.5f;  // each maze choice tries one candidate
       return clock;
-    });
+    };
   }
 };
 
