@@ -14,8 +14,14 @@
 
 namespace wendral::detail {
 
+// One workspace per thread that carves. A page built without threads has one thread, and its
+// WebAssembly has no thread-local storage without atomics: a plain static there.
 CarveWorkspace& ThreadWorkspace() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  static CarveWorkspace workspace;
+#else
   thread_local CarveWorkspace workspace;
+#endif
   return workspace;
 }
 
