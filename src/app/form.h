@@ -91,6 +91,10 @@ class frmWendral : public FormEvents {
   // ---- what the game shows, read-only ----
   CycleStage RunState() const { return runState_; }
   bool DrawPending() const { return drawPending_; }
+  // The view must be computed afresh before the next picture is drawn.
+  bool ViewDirty() const { return viewDirty_; }
+  // The window was minimized: the next size change brings the maze back rather than a new one.
+  bool WasMinimized() const { return wasMinimized_; }
   bool NewMazeNeeded() const { return newMazeNeeded_; }
   bool SolutionShown() const { return solutionShown_; }
   bool ExitReached() const { return exitReached_; }
@@ -109,6 +113,10 @@ class frmWendral : public FormEvents {
   const ViewGeometry& View() const { return view_; }
   const Shades& GetShades() const { return shades_; }
   const Walk& GetWalk() const { return walk_; }
+  // The build driver of a room style, with its working fields as the picture under way left them.
+  const RoomStyleDriver& StyleDriver(RoomStyle style) const {
+    return style == RoomStyle::Hex ? *hexDriver_ : *squareDriver_;
+  }
   // True while a walk to a clicked room goes on.
   bool WalkingToRoom() const { return !route_.empty(); }
   // The pixel of a maze point under the current view.
@@ -205,9 +213,6 @@ class frmWendral : public FormEvents {
   // The maze on screen was laid out by its name, not from the window: it keeps its own proportions
   // (view/fitted_view.h).
   bool namedLayout_ = false;
-
-  // Tests put the game into states that events reach only slowly (tests/support/form_probe.h).
-  friend class FormProbe;
 };
 
 }  // namespace wendral

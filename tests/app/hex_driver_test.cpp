@@ -17,33 +17,33 @@ using testing::HexFixture;
 TEST_F(HexFixture, SetUpGivesTheLayoutAndViewOfTheDesignWindow) {
   ShowHex(400, 298);  // the drawing area is 5748 by 4182 twips, 383.2 by 278.8 pixels
   ASSERT_TRUE(window.FireTimer());
-  EXPECT_EQ(probe.runState(), CycleStage::SetUpDone);
+  EXPECT_EQ(form.RunState(), CycleStage::SetUpDone);
   EXPECT_TRUE(window.TimerArmed());
   EXPECT_TRUE(form.MazeLaidOut());
-  EXPECT_FALSE(probe.newMazeNeeded());
-  EXPECT_FALSE(probe.viewDirty());
-  EXPECT_EQ(probe.maze().Layout.RoomColumns, 9);
-  EXPECT_EQ(probe.maze().Layout.RoomRows, 5);
-  EXPECT_EQ(probe.maze().Layout.RoomCount, 41);
-  EXPECT_EQ(probe.maze().Layout.GridLastCol, 38);
-  EXPECT_EQ(probe.maze().Layout.GridLastRow, 20);
-  EXPECT_EQ(probe.maze().Grid.LastCol(), 38);
-  EXPECT_EQ(probe.walk().WalkGrid.LastRow(), 20);
-  EXPECT_EQ(probe.maze().PathStack.size(), 42u);
+  EXPECT_FALSE(form.NewMazeNeeded());
+  EXPECT_FALSE(form.ViewDirty());
+  EXPECT_EQ(form.GetMaze().Layout.RoomColumns, 9);
+  EXPECT_EQ(form.GetMaze().Layout.RoomRows, 5);
+  EXPECT_EQ(form.GetMaze().Layout.RoomCount, 41);
+  EXPECT_EQ(form.GetMaze().Layout.GridLastCol, 38);
+  EXPECT_EQ(form.GetMaze().Layout.GridLastRow, 20);
+  EXPECT_EQ(form.GetMaze().Grid.LastCol(), 38);
+  EXPECT_EQ(form.GetWalk().WalkGrid.LastRow(), 20);
+  EXPECT_EQ(form.GetMaze().PathStack.size(), 42u);
   EXPECT_NEAR(form.View().MazeWidth, 14.1443, 5e-5);
   EXPECT_NEAR(form.View().MazeLength, 8.9103, 5e-5);
   EXPECT_NEAR(form.View().OffsetX, 1.1647, 5e-5);
   EXPECT_NEAR(form.View().ScaleX, 23.2006, 5e-5);
   EXPECT_NEAR(form.View().ScaleY, 30.4206, 5e-5);
   EXPECT_DOUBLE_EQ(form.View().ViewDistance, form.View().MazeWidth);
-  EXPECT_DOUBLE_EQ(probe.tiltDegrees(), 45.0);
+  EXPECT_DOUBLE_EQ(form.TiltDegrees(), 45.0);
   EXPECT_NEAR(form.View().TiltSin, std::sqrt(0.5), 1e-12);
   // The chosen maze: entrance, start room and the walking state of the hexagonal style.
-  EXPECT_EQ(probe.maze().Grid[0][3], kCellPath);
-  EXPECT_EQ(probe.maze().Grid[2][3], kCellPath);
-  EXPECT_EQ(probe.walk().WalkGrid[2][3], 1);
-  EXPECT_EQ(probe.walk().PlayerRow, 2);
-  EXPECT_EQ(probe.walk().PlayerCol, 3);
+  EXPECT_EQ(form.GetMaze().Grid[0][3], kCellPath);
+  EXPECT_EQ(form.GetMaze().Grid[2][3], kCellPath);
+  EXPECT_EQ(form.GetWalk().WalkGrid[2][3], 1);
+  EXPECT_EQ(form.GetWalk().PlayerRow, 2);
+  EXPECT_EQ(form.GetWalk().PlayerCol, 3);
 }
 
 TEST_F(HexFixture, SmallestMazeAndAWindowNoWiderThanTheTiltBar) {
@@ -59,12 +59,12 @@ TEST_F(HexFixture, SmallestMazeAndAWindowNoWiderThanTheTiltBar) {
     SCOPED_TRACE(c.width);
     ShowHex(c.width, c.height);
     window.RunTimer();
-    EXPECT_EQ(probe.runState(), CycleStage::Idle);
-    EXPECT_EQ(probe.maze().Layout.RoomColumns, c.columns);
-    EXPECT_EQ(probe.maze().Layout.RoomRows, c.rows);
-    EXPECT_EQ(probe.maze().Layout.GridLastCol, 14);
-    EXPECT_EQ(probe.maze().Layout.GridLastRow, 8);
-    EXPECT_EQ(probe.maze().Layout.RoomCount, 5);
+    EXPECT_EQ(form.RunState(), CycleStage::Idle);
+    EXPECT_EQ(form.GetMaze().Layout.RoomColumns, c.columns);
+    EXPECT_EQ(form.GetMaze().Layout.RoomRows, c.rows);
+    EXPECT_EQ(form.GetMaze().Layout.GridLastCol, 14);
+    EXPECT_EQ(form.GetMaze().Layout.GridLastRow, 8);
+    EXPECT_EQ(form.GetMaze().Layout.RoomCount, 5);
     EXPECT_NEAR(form.View().MazeWidth, c.mazeWidth, 5e-5);
     EXPECT_NEAR(form.View().MazeLength, c.mazeLength, 5e-5);
     for (double v : {form.View().ScaleX, form.View().ScaleY, form.View().OffsetX, form.View().ViewDistance}) EXPECT_TRUE(std::isfinite(v));
@@ -80,14 +80,14 @@ TEST_F(HexFixture, StagesRunInOrderWithTheirCounters) {
   std::vector<double> offsets;
   std::vector<std::size_t> fillsPerFloorCall, fillsPerEdgeCall;
   for (int guard = 0; guard < 200 && window.TimerArmed(); ++guard) {
-    const CycleStage stage = probe.runState();
+    const CycleStage stage = form.RunState();
     const std::size_t fillsBefore = window.surface.FillCount();
-    if (stage == CycleStage::HexFloor) floorRows.push_back(probe.hex().DrawRow);
-    if (stage == CycleStage::HexEdges) edgeColumns.push_back(probe.hex().DrawColumn);
-    if (stage == CycleStage::Walls && probe.hex().DrawRow <= probe.maze().Layout.GridLastRow) {
-      wallRows.push_back(probe.hex().DrawRow);
-      phases.push_back(probe.hex().RowPhase);
-      offsets.push_back(probe.hex().RowOffsetY);
+    if (stage == CycleStage::HexFloor) floorRows.push_back(Hex().DrawRow);
+    if (stage == CycleStage::HexEdges) edgeColumns.push_back(Hex().DrawColumn);
+    if (stage == CycleStage::Walls && Hex().DrawRow <= form.GetMaze().Layout.GridLastRow) {
+      wallRows.push_back(Hex().DrawRow);
+      phases.push_back(Hex().RowPhase);
+      offsets.push_back(Hex().RowOffsetY);
     }
     window.FireTimer();
     ++calls[stage];
@@ -98,7 +98,7 @@ TEST_F(HexFixture, StagesRunInOrderWithTheirCounters) {
     if (stage == CycleStage::HexFloor) fillsPerFloorCall.push_back(fills);
     if (stage == CycleStage::HexEdges) fillsPerEdgeCall.push_back(fills);
   }
-  EXPECT_EQ(probe.runState(), CycleStage::Idle);
+  EXPECT_EQ(form.RunState(), CycleStage::Idle);
   EXPECT_EQ(calls[CycleStage::StartOver], 1);
   EXPECT_EQ(calls[CycleStage::SetUpDone], 1);
   EXPECT_EQ(calls[CycleStage::HexFloor], 5 + 1);
@@ -124,33 +124,35 @@ TEST_F(HexFixture, FinishingStepWritesTheHexagonalTextsAndEnablesSolveAndClear) 
   EXPECT_EQ(window.StatusText(), text::kHexInstruction);
   EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Solve));
   EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Clear));
-  EXPECT_FALSE(probe.drawPending());
+  EXPECT_FALSE(form.DrawPending());
   // The entrance segment of the trail is the last thing drawn.
   ASSERT_FALSE(window.surface.Lines().empty());
   const PaintOp entrance = window.surface.Lines().back();
-  EXPECT_EQ(entrance.rgb, probe.shades().ShadeColors[kShadeGreen]);
+  EXPECT_EQ(entrance.rgb, form.GetShades().ShadeColors[kShadeGreen]);
   EXPECT_EQ(entrance.points[0], Pixel(1.0, 0.0, 2.0));
   EXPECT_EQ(entrance.points[1], Pixel(1.0, std::sqrt(3.0) / 2, 2.0));
 
   // With the exit reached, a repaint ends with "Congratulations!"; with the solution shown, empty.
-  probe.exitReached() = true;
+  for (std::int16_t key : testing::SolutionKeys(form.GetMaze().Grid, RoomStyle::Hex)) window.PressKey(key);
+  ASSERT_TRUE(form.ExitReached());
   window.Paint();
   window.RunTimer();
   EXPECT_EQ(window.StatusText(), text::kCongratulations);
-  probe.solutionShown() = true;
+  window.ClickMenu(Menu::Action, item::Solve);
+  ASSERT_TRUE(form.SolutionShown());
   window.Paint();
   window.surface.Forget();
   window.RunTimer();
   EXPECT_EQ(window.StatusText(), "");
-  EXPECT_EQ(window.surface.Lines().back().rgb, probe.shades().ShadeColors[kShadeRed]);
+  EXPECT_EQ(window.surface.Lines().back().rgb, form.GetShades().ShadeColors[kShadeRed]);
 }
 
 TEST_F(HexFixture, AWholeCycleLeavesNoDrawingObjectAndNoPaletteSelectedAtAYield) {
   window.dc().planes = 1;
   window.dc().bitsPerPixel = 8;
   window.dc().numColors = 20;
-  probe.shades().InitShades(window.Hdc());
-  ASSERT_TRUE(probe.shades().UsePalette);
+  window.Load();  // on a palette display
+  ASSERT_TRUE(form.GetShades().UsePalette);
   const int palettes = LiveGdiObjects(GdiKind::Palette);
   DrawHex();
   window.ClickMenu(Menu::Action, item::Solve);
@@ -160,9 +162,8 @@ TEST_F(HexFixture, AWholeCycleLeavesNoDrawingObjectAndNoPaletteSelectedAtAYield)
   EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), palettes);
   EXPECT_EQ(window.paletteOpenAtYield, 0);
   EXPECT_GT(window.surface.FillCount(), 0u);
-  // The game palette lives as long as the program; this test made it, so it deletes it.
-  DeleteObject(probe.shades().GamePalette);
-  probe.shades().GamePalette = 0;
+  // The game palette lives as long as the window: closing it deletes the palette.
+  window.Close();
   EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), palettes - 1);
 }
 
@@ -171,34 +172,34 @@ TEST_F(HexFixture, AWholeCycleLeavesNoDrawingObjectAndNoPaletteSelectedAtAYield)
 TEST_F(HexFixture, ASquareGridIsNeverDrawnAsHexagons) {
   Show(400, 298);
   window.RunTimer();
-  ASSERT_EQ(probe.maze().Layout.GridLastCol, 30);  // square rooms
+  ASSERT_EQ(form.GetMaze().Layout.GridLastCol, 30);  // square rooms
   window.ResizeClient(400, 40);
   ASSERT_EQ(window.StatusText(), text::kTooSmall);
   window.ClickMenu(Menu::Style, item::Hexagonal);
   window.Paint();
   window.RunTimer();
-  EXPECT_EQ(probe.runState(), CycleStage::Idle);
-  EXPECT_EQ(probe.maze().Layout.RoomColumns % 2, 1);
-  EXPECT_EQ(probe.maze().Layout.GridLastCol, (probe.maze().Layout.RoomColumns / 2) * 8 + 6);
-  EXPECT_EQ(probe.maze().Layout.GridLastRow, probe.maze().Layout.RoomRows * 4);
-  EXPECT_EQ(probe.maze().Grid[2][3], kCellPath);
-  EXPECT_EQ(probe.walk().WalkGrid[2][3], 1);
+  EXPECT_EQ(form.RunState(), CycleStage::Idle);
+  EXPECT_EQ(form.GetMaze().Layout.RoomColumns % 2, 1);
+  EXPECT_EQ(form.GetMaze().Layout.GridLastCol, (form.GetMaze().Layout.RoomColumns / 2) * 8 + 6);
+  EXPECT_EQ(form.GetMaze().Layout.GridLastRow, form.GetMaze().Layout.RoomRows * 4);
+  EXPECT_EQ(form.GetMaze().Grid[2][3], kCellPath);
+  EXPECT_EQ(form.GetWalk().WalkGrid[2][3], 1);
 }
 
 TEST_F(HexFixture, StylesSwitchBackAndForthWithANewMazeEachTime) {
   DrawHex();
-  const std::string hexSeed = probe.seedText();
+  const std::string hexSeed = form.SeedText();
   clock += 10.0f;
   window.ClickMenu(Menu::Style, item::Square);
   window.RunTimer();
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
-  EXPECT_EQ(probe.maze().Layout.GridLastCol, 2 * probe.maze().Layout.RoomColumns);
-  EXPECT_NE(probe.seedText(), hexSeed);
+  EXPECT_EQ(form.GetMaze().Layout.GridLastCol, 2 * form.GetMaze().Layout.RoomColumns);
+  EXPECT_NE(form.SeedText(), hexSeed);
   clock += 10.0f;
   window.ClickMenu(Menu::Style, item::Hexagonal);
   window.RunTimer();
   EXPECT_EQ(window.StatusText(), text::kHexInstruction);
-  EXPECT_EQ(probe.maze().Layout.GridLastCol, 38);
+  EXPECT_EQ(form.GetMaze().Layout.GridLastCol, 38);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class HexFacesTest : public HexFixture {
     for (const PaintOp& op : window.surface.Fills()) {
       int shade = -1;
       for (int k = 0; k < 16; ++k) {
-        if (probe.shades().ShadeColors[static_cast<std::size_t>(k)] == op.rgb) shade = k;
+        if (form.GetShades().ShadeColors[static_cast<std::size_t>(k)] == op.rgb) shade = k;
       }
       out.push_back(shade);
     }
@@ -37,20 +37,33 @@ class HexFacesTest : public HexFixture {
     return out;
   }
 
+  // A driver of the test's own, its corner tables built for the window's maze, which the test's copy
+  // of that maze goes with.
+  void BuildTemplates() {
+    maze = form.GetMaze();
+    hex.BuildHexTemplates(form.View().MazeWidth);
+  }
+
   void FillGrid(Byte code) {
-    for (int r = 0; r <= probe.maze().Layout.GridLastRow; ++r) {
-      for (int c = 0; c <= probe.maze().Layout.GridLastCol; ++c) probe.maze().Grid[r][c] = code;
+    for (int r = 0; r <= maze.Layout.GridLastRow; ++r) {
+      for (int c = 0; c <= maze.Layout.GridLastCol; ++c) maze.Grid[r][c] = code;
     }
   }
 
-  // Draws one grid row in its phase at its room row's offset, recording only that row.
+  // The painter of the window's shades and view.
+  Painter WindowPainter() { return Painter(window, form.GetShades(), form.View()); }
+
+  // Draws one grid row of the test's maze in its phase at its room row's offset, recording only that row.
   void DrawWallRow(int row) {
-    probe.hex().DrawRow = static_cast<std::int16_t>(row);
-    probe.hex().RowPhase = static_cast<std::uint8_t>(row % 4);
-    probe.hex().RowOffsetY = (row / 4) * s;
+    hex.DrawRow = static_cast<std::int16_t>(row);
+    hex.RowPhase = static_cast<std::uint8_t>(row % 4);
+    hex.RowOffsetY = (row / 4) * s;
     window.surface.Forget();
-    probe.hex().DrawHexWallRow(probe.MakePainter(), probe.maze().Grid, probe.maze().Layout.GridLastCol);
+    hex.DrawHexWallRow(WindowPainter(), maze.Grid, maze.Layout.GridLastCol);
   }
+
+  HexDriver hex;
+  Maze maze;
 };
 
 void ExpectPoint(const PlanePoint& got, double x, double y) {
@@ -60,7 +73,7 @@ void ExpectPoint(const PlanePoint& got, double x, double y) {
 
 TEST_F(HexFacesTest, CornerTablesHoldThePeriodsPostsWallsAndFirstFloorBand) {
   DrawHex();  // 9 room columns: MazeWidth 14.1443
-  probe.hex().BuildHexTemplates(form.View().MazeWidth);
+  BuildTemplates();
   const double posts[4][3][2] = {
       {{0, 1.1160}, {0, 0.8660}, {0.2165, 0.9910}},
       {{0.4278, 0.125}, {0.6443, 0}, {0.6443, 0.25}},
@@ -70,7 +83,7 @@ TEST_F(HexFacesTest, CornerTablesHoldThePeriodsPostsWallsAndFirstFloorBand) {
   for (std::size_t p = 0; p < 4; ++p) {
     for (std::size_t c = 0; c < 3; ++c) {
       SCOPED_TRACE(::testing::Message() << "post " << p << " corner " << c);
-      ExpectPoint(probe.hex().PostTemplate[p][c], posts[p][c][0], posts[p][c][1]);
+      ExpectPoint(hex.PostTemplate[p][c], posts[p][c][0], posts[p][c][1]);
     }
   }
   const double shapes[6][4][2] = {
@@ -91,11 +104,11 @@ TEST_F(HexFacesTest, CornerTablesHoldThePeriodsPostsWallsAndFirstFloorBand) {
   for (std::size_t c = 0; c < 4; ++c) {
     for (std::size_t k = 0; k < 6; ++k) {
       SCOPED_TRACE(::testing::Message() << "wall shape " << k << " corner " << c);
-      ExpectPoint({probe.hex().ShapeTemplate[c][2 * k], probe.hex().ShapeTemplate[c][2 * k + 1]}, shapes[k][c][0], shapes[k][c][1]);
+      ExpectPoint({hex.ShapeTemplate[c][2 * k], hex.ShapeTemplate[c][2 * k + 1]}, shapes[k][c][0], shapes[k][c][1]);
     }
     for (std::size_t k = 0; k < 4; ++k) {
       SCOPED_TRACE(::testing::Message() << "floor piece " << k << " corner " << c);
-      ExpectPoint({probe.hex().ShapeCorners[c][2 * k], probe.hex().ShapeCorners[c][2 * k + 1]}, floor[k][c][0], floor[k][c][1]);
+      ExpectPoint({hex.ShapeCorners[c][2 * k], hex.ShapeCorners[c][2 * k + 1]}, floor[k][c][0], floor[k][c][1]);
     }
   }
 }
@@ -119,7 +132,7 @@ TEST_F(HexFacesTest, PostsShowTheSideThatFacesTheCentreLine) {
   };
   for (const PostCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "post " << c.post << " moved by " << c.dx);
-    std::array<PlanePoint, 3> corners = probe.hex().PostTemplate[static_cast<std::size_t>(c.post)];
+    std::array<PlanePoint, 3> corners = Hex().PostTemplate[static_cast<std::size_t>(c.post)];
     for (auto& p : corners) p.x += c.dx;
     const double mazeWidth = c.halfAt > 0 ? 2 * c.halfAt : form.View().MazeWidth;
     window.surface.Forget();
@@ -139,9 +152,9 @@ TEST_F(HexFacesTest, PostsShowTheSideThatFacesTheCentreLine) {
   }
 
   // A full post: its near face from corner 0 to corner 2 in the given shade, then its top.
-  const auto& p = probe.hex().PostTemplate[2];
+  const auto& p = Hex().PostTemplate[2];
   window.surface.Forget();
-  HexDriver::DrawHexPost(probe.MakePainter(), p, false, 5);
+  HexDriver::DrawHexPost(WindowPainter(), p, false, 5);
   ASSERT_EQ(Shades(), (std::vector<int>{5, 12}));
   EXPECT_EQ(window.surface.Fills()[0].points,
             (std::vector<WindowPoint>{Pixel(p[0].x, p[0].y, 2), Pixel(p[2].x, p[2].y, 2), Pixel(p[2].x, p[2].y, 0),
@@ -152,7 +165,7 @@ TEST_F(HexFacesTest, PostsShowTheSideThatFacesTheCentreLine) {
 
 TEST_F(HexFacesTest, FloorOfATwoRowMazeAndItsZigzagEdges) {
   ShowHex(120, 80);  // 3 by 2 rooms: MazeWidth 5.1443, MazeLength 3.7141
-  while (probe.runState() != CycleStage::HexFloor) ASSERT_TRUE(window.FireTimer());
+  while (form.RunState() != CycleStage::HexFloor) ASSERT_TRUE(window.FireTimer());
   const double m = form.View().MazeWidth, in = 0.25 / s + 0.5, l = form.View().MazeLength;
   ASSERT_NEAR(m, 5.1443, 5e-5);
 
@@ -173,7 +186,7 @@ TEST_F(HexFacesTest, FloorOfATwoRowMazeAndItsZigzagEdges) {
   for (int shade : Shades()) EXPECT_EQ(shade, 6);
 
   window.FireTimer();  // on to the edges
-  ASSERT_EQ(probe.runState(), CycleStage::HexEdges);
+  ASSERT_EQ(form.RunState(), CycleStage::HexEdges);
   // Each long room column: three pieces at the far edge, each followed by its mirror at the near edge.
   for (double dx : {0.0, 3.0}) {
     SCOPED_TRACE(dx);
@@ -196,12 +209,12 @@ TEST_F(HexFacesTest, FloorOfATwoRowMazeAndItsZigzagEdges) {
     }
   }
   window.FireTimer();
-  EXPECT_EQ(probe.runState(), CycleStage::Walls);
+  EXPECT_EQ(form.RunState(), CycleStage::Walls);
 }
 
 TEST_F(HexFacesTest, EachPhaseDrawsItsPostsAndWallsInShadesAndPaintersOrder) {
   DrawHex();  // 9 room columns, GridLastCol 38: five periods, the last without a shape-4 wall
-  probe.hex().BuildHexTemplates(form.View().MazeWidth);
+  BuildTemplates();
   auto repeat = [](std::vector<int> unit, int times, std::vector<int> tail = {}) {
     std::vector<int> out;
     for (int i = 0; i < times; ++i) out.insert(out.end(), unit.begin(), unit.end());
@@ -239,7 +252,7 @@ TEST_F(HexFacesTest, EachPhaseDrawsItsPostsAndWallsInShadesAndPaintersOrder) {
 
 TEST_F(HexFacesTest, WallsSitOnTheirEdgesTranslatedByWholePeriods) {
   DrawHex();
-  probe.hex().BuildHexTemplates(form.View().MazeWidth);
+  BuildTemplates();
   FillGrid(kCellSolid);
   struct WallCase {
     int row;
@@ -275,8 +288,8 @@ TEST_F(HexFacesTest, WallsSitOnTheirEdgesTranslatedByWholePeriods) {
 
 TEST_F(HexFacesTest, TheEntranceGetsNoFarWall) {
   DrawHex();
-  probe.hex().BuildHexTemplates(form.View().MazeWidth);
-  ASSERT_EQ(probe.maze().Grid[0][3], kCellPath);
+  BuildTemplates();
+  ASSERT_EQ(form.GetMaze().Grid[0][3], kCellPath);
   DrawWallRow(0);
   const std::vector<int> shades = Shades();
   std::vector<PaintOp> walls;

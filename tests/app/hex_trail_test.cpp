@@ -26,10 +26,12 @@ class HexTrailTest : public HexFixture {
   // then cleared so that each test marks its own cells.
   void SetUp() override {
     DrawHex(120, 80);
-    ASSERT_EQ(probe.maze().Layout.GridLastCol, 14);
-    ASSERT_EQ(probe.maze().Layout.GridLastRow, 8);
-    Fill(probe.maze().Grid, kCellSolid);
-    Fill(probe.walk().WalkGrid, 0);
+    ASSERT_EQ(form.GetMaze().Layout.GridLastCol, 14);
+    ASSERT_EQ(form.GetMaze().Layout.GridLastRow, 8);
+    maze = form.GetMaze();
+    walk = form.GetWalk();
+    Fill(maze.Grid, kCellSolid);
+    Fill(walk.WalkGrid, 0);
   }
   void Fill(Grid& grid, Byte code) {
     for (int r = 0; r <= grid.LastRow(); ++r) {
@@ -39,13 +41,15 @@ class HexTrailTest : public HexFixture {
   void Mark(Grid& grid, std::initializer_list<std::pair<int, int>> cells, Byte code) {
     for (auto [r, c] : cells) grid[r][c] = code;
   }
+  // The trail and solution of the test's grids, drawn by a driver of the test's own in the window's
+  // shades and view.
   void DrawTrail() {
     window.surface.Forget();
-    probe.hex().DrawTrail(probe.MakePainter(), probe.maze().Layout, probe.walk().WalkGrid, probe.exitReached());
+    hex.DrawTrail(Painter(window, form.GetShades(), form.View()), maze.Layout, walk.WalkGrid, exitReached);
   }
   void DrawSolution() {
     window.surface.Forget();
-    probe.hex().DrawSolution(probe.MakePainter(), probe.maze());
+    hex.DrawSolution(Painter(window, form.GetShades(), form.View()), maze);
   }
   void ExpectLines(const std::vector<Segment>& expected) {
     const std::vector<PaintOp> lines = window.surface.Lines();
@@ -55,9 +59,14 @@ class HexTrailTest : public HexFixture {
       const Segment& e = expected[i];
       EXPECT_EQ(lines[i].points[0], Pixel(e.x1, e.y1, 2.0));
       EXPECT_EQ(lines[i].points[1], Pixel(e.x2, e.y2, 2.0));
-      EXPECT_EQ(lines[i].rgb, probe.shades().ShadeColors[static_cast<std::size_t>(e.shade)]);
+      EXPECT_EQ(lines[i].rgb, form.GetShades().ShadeColors[static_cast<std::size_t>(e.shade)]);
     }
   }
+
+  HexDriver hex;
+  Maze maze;  // the window's smallest maze, then the test's marks
+  Walk walk;
+  bool exitReached = false;
 };
 
 // The five rooms of the smallest maze, joined through the middle room at row 4, column 7, with the
@@ -68,7 +77,7 @@ void MarkFiveRoomTrail(Grid& walk) {
 }
 
 TEST_F(HexTrailTest, RoomsAreVisitedInPassesAndDrawTheirHalfSegments) {
-  MarkFiveRoomTrail(probe.walk().WalkGrid);
+  MarkFiveRoomTrail(walk.WalkGrid);
   const int g = kShadeGreen;
   // In visiting order: (2,3), (2,11), (4,7), (6,3), (6,11); at each room the directions up-left,
   // down-left, up, down, up-right, down-right.
@@ -87,7 +96,7 @@ TEST_F(HexTrailTest, RoomsAreVisitedInPassesAndDrawTheirHalfSegments) {
   ExpectLines(expected);
 
   // Once the exit is reached the trail ends half a room below the last room, 0.25 short of the near edge.
-  probe.exitReached() = true;
+  exitReached = true;
   expected.push_back({4.0, 1.5 * s, 4.0, 2 * s, g});
   DrawTrail();
   ExpectLines(expected);
@@ -106,29 +115,29 @@ TEST_F(HexTrailTest, SegmentsTouchingABackedOutRoomAreYellow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "room " << c.backedOut.first << "," << c.backedOut.second);
-    Fill(probe.walk().WalkGrid, 0);
-    MarkFiveRoomTrail(probe.walk().WalkGrid);
-    probe.walk().WalkGrid[c.backedOut.first][c.backedOut.second] = 3;
+    Fill(walk.WalkGrid, 0);
+    MarkFiveRoomTrail(walk.WalkGrid);
+    walk.WalkGrid[c.backedOut.first][c.backedOut.second] = 3;
     DrawTrail();
     const auto lines = window.surface.Lines();
     ASSERT_EQ(lines.size(), 9u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const bool yellow = std::find(c.yellowLines.begin(), c.yellowLines.end(), i) != c.yellowLines.end();
-      EXPECT_EQ(lines[i].rgb, probe.shades().ShadeColors[yellow ? kShadeYellow : kShadeGreen]) << "line " << i;
+      EXPECT_EQ(lines[i].rgb, form.GetShades().ShadeColors[yellow ? kShadeYellow : kShadeGreen]) << "line " << i;
     }
   }
 }
 
 TEST_F(HexTrailTest, StraightHalvesAndRoomsNotWalked) {
   // Only the start room on the trail: the entrance segment alone, even with open walls around.
-  probe.walk().WalkGrid[2][3] = 1;
-  Mark(probe.walk().WalkGrid, {{0, 3}, {4, 3}, {3, 5}}, 2);
-  probe.walk().WalkGrid[4][7] = 2;  // open but never walked
+  walk.WalkGrid[2][3] = 1;
+  Mark(walk.WalkGrid, {{0, 3}, {4, 3}, {3, 5}}, 2);
+  walk.WalkGrid[4][7] = 2;  // open but never walked
   DrawTrail();
   ExpectLines({{1.0, 0.0, 1.0, s / 2, kShadeGreen}});
 
   // Down from the start room and up from the room below meet halfway.
-  probe.walk().WalkGrid[6][3] = 1;
+  walk.WalkGrid[6][3] = 1;
   DrawTrail();
   ExpectLines({{1.0, 0.0, 1.0, s / 2, kShadeGreen},
                {1.0, s / 2, 1.0, s, kShadeGreen},
@@ -161,8 +170,8 @@ TEST_F(HexTrailTest, SolutionFollowsTheMarkedCellsToTheNearEdge) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Fill(probe.maze().Grid, kCellSolid);
-    for (auto [r, col] : c.path) probe.maze().Grid[r][col] = kCellPath;
+    Fill(maze.Grid, kCellSolid);
+    for (auto [r, col] : c.path) maze.Grid[r][col] = kCellPath;
     DrawSolution();
     ExpectLines(c.lines);
   }
@@ -184,24 +193,24 @@ TEST_F(HexTrailTest, GridsWithoutAProperPathStopTheSolution) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Fill(probe.maze().Grid, kCellSolid);
-    for (auto [r, col] : c.marked) probe.maze().Grid[r][col] = kCellPath;
+    Fill(maze.Grid, kCellSolid);
+    for (auto [r, col] : c.marked) maze.Grid[r][col] = kCellPath;
     DrawSolution();
     EXPECT_GE(window.surface.LineCount(), 1u);
     EXPECT_LE(window.surface.LineCount(), c.maxLines);
   }
   // A released grid: the entrance segment and nothing read.
-  probe.maze().Grid.Release();
+  maze.Grid.Release();
   DrawSolution();
   EXPECT_EQ(window.surface.LineCount(), 1u);
 }
 
 TEST_F(HexTrailTest, ATrailGridSmallerThanItsBoundsIsReadOnlyInsideItself) {
-  probe.walk().WalkGrid.Resize(4, 6);
-  Fill(probe.walk().WalkGrid, 1);
+  walk.WalkGrid.Resize(4, 6);
+  Fill(walk.WalkGrid, 1);
   DrawTrail();
   EXPECT_GT(window.surface.LineCount(), 0u);
-  probe.walk().WalkGrid.Release();
+  walk.WalkGrid.Release();
   DrawTrail();
   EXPECT_EQ(window.surface.LineCount(), 0u);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "support/solution_walk.h"
 #include "support/square_fixture.h"
 
 namespace wendral {
@@ -16,13 +17,15 @@ using testing::SquareFixture;
 
 class MenuCommands : public SquareFixture {
  protected:
-  // A finished picture of a window-sized maze, one step walked, the exit reached.
-  void WalkedMaze() {
+  // A finished picture of a window-sized maze, one step walked; with `toTheExit` its whole solution
+  // walked and the exit reached.
+  void WalkedMaze(bool toTheExit = true) {
     ShowAndDraw(400, 298);
-    const std::int16_t step = probe.walk().WalkGrid[1][2] != 0 ? vk::Right : vk::Down;
-    ASSERT_EQ(window.PressKey(step), 0);
+    const std::vector<std::int16_t> keys = testing::SolutionKeys(form.GetMaze().Grid, RoomStyle::Square);
+    ASSERT_GE(keys.size(), 2u);
+    for (std::size_t i = 0; i < (toTheExit ? keys.size() : 1); ++i) ASSERT_EQ(window.PressKey(keys[i]), 0);
     ASSERT_EQ(window.beeps, 0);
-    probe.exitReached() = true;
+    ASSERT_EQ(form.ExitReached(), toTheExit);
     window.surface.Forget();
   }
   // Rooms marked on the trail (1) and backed out of (3).
@@ -50,24 +53,24 @@ class CommandTable : public MenuCommands, public ::testing::WithParamInterface<C
 TEST_P(CommandTable, FlagsRunStateMazeAndTrail) {
   const CommandCase& c = GetParam();
   WalkedMaze();
-  const auto maze = PictureOf(probe.maze().Grid);
-  const auto trail = PictureOf(probe.walk().WalkGrid);
-  const std::string seed = probe.seedText();
+  const auto maze = PictureOf(form.GetMaze().Grid);
+  const auto trail = PictureOf(form.GetWalk().WalkGrid);
+  const std::string seed = form.SeedText();
 
   window.ClickMenu(c.menu, c.index);
-  EXPECT_EQ(probe.solutionShown(), c.solutionShown);
-  EXPECT_EQ(probe.exitReached(), c.exitReached);
-  EXPECT_EQ(probe.runState(), c.runState);
+  EXPECT_EQ(form.SolutionShown(), c.solutionShown);
+  EXPECT_EQ(form.ExitReached(), c.exitReached);
+  EXPECT_EQ(form.RunState(), c.runState);
   window.RunTimer();
   if (c.mazeKept) {
-    EXPECT_EQ(PictureOf(probe.maze().Grid), maze);
-    EXPECT_EQ(probe.seedText(), seed);
+    EXPECT_EQ(PictureOf(form.GetMaze().Grid), maze);
+    EXPECT_EQ(form.SeedText(), seed);
   } else {
-    EXPECT_NE(probe.seedText(), seed);
-    EXPECT_FALSE(probe.newMazeNeeded()) << "the next cycle laid out the new maze";
+    EXPECT_NE(form.SeedText(), seed);
+    EXPECT_FALSE(form.NewMazeNeeded()) << "the next cycle laid out the new maze";
   }
   if (c.trailKept) {
-    EXPECT_EQ(PictureOf(probe.walk().WalkGrid), trail);
+    EXPECT_EQ(PictureOf(form.GetWalk().WalkGrid), trail);
   } else {
     EXPECT_EQ(TrailRooms(), 1) << "only the start room";
   }
@@ -85,9 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuCommands, SolveDrawsAtOnceAndStopsWalking) {
-  WalkedMaze();
-  probe.exitReached() = false;
-  window.SetStatusText(text::kSquareInstruction);
+  WalkedMaze(false);
+  ASSERT_EQ(window.StatusText(), text::kSquareInstruction);
   window.ClickMenu(Menu::Action, item::Solve);
   EXPECT_EQ(window.StatusText(), "");
   const auto first = LinesDrawn();
@@ -137,9 +139,9 @@ TEST_F(MenuCommands, ClearAfterTheExitLetsThePlayerWalkAgain) {
   EXPECT_TRUE(window.TimerArmed()) << "the repaint restarts the cycle";
   window.RunTimer();
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
-  EXPECT_EQ(probe.walk().PlayerRow, 1);
-  EXPECT_EQ(probe.walk().PlayerCol, 1);
-  const std::int16_t step = probe.walk().WalkGrid[1][2] != 0 ? vk::Right : vk::Down;
+  EXPECT_EQ(form.GetWalk().PlayerRow, 1);
+  EXPECT_EQ(form.GetWalk().PlayerCol, 1);
+  const std::int16_t step = form.GetWalk().WalkGrid[1][2] != 0 ? vk::Right : vk::Down;
   EXPECT_EQ(window.PressKey(step), 0);
   EXPECT_EQ(window.beeps, 0);
 }
@@ -147,11 +149,11 @@ TEST_F(MenuCommands, ClearAfterTheExitLetsThePlayerWalkAgain) {
 TEST_F(MenuCommands, ExitEndsTheProgramAtRestAndWhileDrawing) {
   WalkedMaze();
   window.ClickMenu(Menu::Action, item::Exit);
-  EXPECT_EQ(probe.runState(), CycleStage::Closing);
+  EXPECT_EQ(form.RunState(), CycleStage::Closing);
   EXPECT_TRUE(window.ended);
-  EXPECT_TRUE(probe.maze().Grid.Empty());
-  EXPECT_TRUE(probe.walk().WalkGrid.Empty());
-  EXPECT_TRUE(probe.maze().PathStack.empty());
+  EXPECT_TRUE(form.GetMaze().Grid.Empty());
+  EXPECT_TRUE(form.GetWalk().WalkGrid.Empty());
+  EXPECT_TRUE(form.GetMaze().PathStack.empty());
   EXPECT_FALSE(window.TimerArmed());
 }
 
@@ -162,7 +164,7 @@ TEST_F(MenuCommands, ExitInsideAYieldStopsTheCycle) {
   window.FireTimer();
   window.PostToYield([&] { window.ClickMenu(Menu::Action, item::Exit); });
   window.FireTimer();
-  EXPECT_EQ(probe.runState(), CycleStage::Closing);
+  EXPECT_EQ(form.RunState(), CycleStage::Closing);
   EXPECT_EQ(window.timerArmedAfterClose, 0);
   EXPECT_EQ(window.RunTimer(), 0);
 }
@@ -174,11 +176,11 @@ TEST_F(MenuCommands, StyleItemsMoveTheCheckMark) {
   window.ClickMenu(Menu::Style, item::Square);
   EXPECT_EQ(window.timerArms, arms) << "the same style again does nothing";
   EXPECT_EQ(window.clears, clears);
-  EXPECT_EQ(probe.runState(), CycleStage::Idle);
+  EXPECT_EQ(form.RunState(), CycleStage::Idle);
   window.ClickMenu(Menu::Style, item::Hexagonal);
   EXPECT_TRUE(window.MenuChecked(Menu::Style, item::Hexagonal));
   EXPECT_FALSE(window.MenuChecked(Menu::Style, item::Square));
-  EXPECT_TRUE(probe.newMazeNeeded());
+  EXPECT_TRUE(form.NewMazeNeeded());
   window.ClickMenu(Menu::Style, item::Square);
   EXPECT_TRUE(window.MenuChecked(Menu::Style, item::Square));
   EXPECT_FALSE(window.MenuChecked(Menu::Style, item::Hexagonal));
@@ -193,16 +195,16 @@ TEST_F(MenuCommands, CommandsInAWindowThatIsTooSmall) {
   ASSERT_EQ(window.StatusText(), text::kTooSmall);
   window.ClickMenu(Menu::Action, item::New);
   EXPECT_EQ(window.StatusText(), text::kTooSmall);
-  EXPECT_EQ(probe.runState(), CycleStage::Idle);
+  EXPECT_EQ(form.RunState(), CycleStage::Idle);
   window.ClickMenu(Menu::Style, item::Hexagonal);
   EXPECT_TRUE(window.MenuChecked(Menu::Style, item::Hexagonal)) << "the check mark moves all the same";
-  EXPECT_EQ(probe.runState(), CycleStage::Idle);
+  EXPECT_EQ(form.RunState(), CycleStage::Idle);
   EXPECT_FALSE(window.TimerArmed());
   // Back to the square style before the window grows, so the next maze is a square one.
   window.ClickMenu(Menu::Style, item::Square);
   window.ResizeClient(400, 298);
   window.RunTimer();
-  EXPECT_EQ(probe.maze().Layout.RoomColumns, 15);
+  EXPECT_EQ(form.GetMaze().Layout.RoomColumns, 15);
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
 }
 
@@ -210,7 +212,7 @@ TEST_F(MenuCommands, SolveAndClearBeforeAnyMazeDoNothing) {
   Show(400, 20);
   form.mnuActionItem_Click(item::Solve);
   form.mnuActionItem_Click(item::Clear);
-  EXPECT_FALSE(probe.solutionShown());
+  EXPECT_FALSE(form.SolutionShown());
   EXPECT_EQ(window.surface.LineCount(), 0u);
   EXPECT_FALSE(window.TimerArmed());
 }

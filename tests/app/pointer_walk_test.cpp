@@ -63,15 +63,11 @@ class PointerWalk : public testing::FormFixture {
     return lines;
   }
 
-  // Puts the player in a room with it on the trail, as if walked there.
+  // Walks the player to a room by a click on it.
   void StandIn(GridCell room) {
-    Walk& walk = probe.walk();
-    walk.PlayerRow = static_cast<std::int16_t>(room.Row);
-    walk.PlayerCol = static_cast<std::int16_t>(room.Col);
-    const FloorSpot c = MazeLattice().Centre(room);
-    walk.PlayerX = c.x;
-    walk.PlayerY = c.y;
-    walk.WalkGrid[room.Row][room.Col] = 1;
+    ClickRoom(room);
+    window.RunTimer2();
+    ASSERT_EQ(Player(), room);
   }
 };
 

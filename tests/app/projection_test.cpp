@@ -22,13 +22,13 @@ class Projection : public testing::FormFixture {
   }
   // The projection as the painter makes it, with the drawing area's height read from the window.
   WindowPoint ProjectWith(const ViewGeometry& view, double x, double y, double z) {
-    return Painter(window, probe.shades(), view).Project({x, y, z});
+    return Painter(window, form.GetShades(), view).Project({x, y, z});
   }
   WindowPoint Project(double x, double y, double z) {
     return ProjectWith(ViewOf(4.25, 4.25 / 2.25, 3.25, 10, {0.6, 0.8}, 4.25), x, y, z);
   }
   const ViewGeometry kFaceView = ViewOf(4.25, 1, 3.25, 10, {0.6, 0.8}, 4.25);
-  Painter FacePainter() { return Painter(window, probe.shades(), kFaceView); }
+  Painter FacePainter() { return Painter(window, form.GetShades(), kFaceView); }
 };
 
 TEST_F(Projection, WorkedPoints) {
@@ -58,7 +58,6 @@ TEST_F(Projection, FloorsXAndRoundsYHalfToEven) {
 
 TEST_F(Projection, FacesAndLinesLeaveNoLiveObjects) {
   SetAvail(298, 288);
-  probe.shades().InitShades(window.Hdc());
   window.surface.Forget();
   const Painter painter = FacePainter();
   painter.DrawQuad({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 7);
@@ -81,7 +80,6 @@ TEST_F(Projection, FacesAndLinesLeaveNoLiveObjects) {
 
 TEST_F(Projection, RefusedObjectsLeaveTheFaceUndrawnAndLeakNothing) {
   SetAvail(298, 288);
-  probe.shades().InitShades(window.Hdc());
   for (GdiKind refused : {GdiKind::Brush, GdiKind::Region, GdiKind::Pen}) {
     window.RefuseObjects([refused](GdiKind k) { return k == refused; });
     window.surface.Forget();

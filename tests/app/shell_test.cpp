@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/form_fixture.h"
+#include "support/solution_walk.h"
 
 namespace wendral {
 namespace {
@@ -102,16 +103,16 @@ TEST_F(FormFixture, StartsInSquareStyleWithSolveAndClearDisabled) {
   EXPECT_FALSE(window.MenuEnabled(Menu::Action, item::Solve));
   EXPECT_FALSE(window.MenuEnabled(Menu::Action, item::Clear));
   EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::New));
-  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
+  EXPECT_EQ(form.RunState(), CycleStage::StartOver);
   EXPECT_FALSE(window.TimerArmed()) << "loading draws nothing and arms nothing";
 }
 
 TEST_F(FormFixture, FirstResizeTakesASeedAndThePaintArmsTheTimer) {
   Show();
-  EXPECT_TRUE(probe.newMazeNeeded());
-  EXPECT_TRUE(probe.viewDirty());
-  EXPECT_EQ(probe.seedText(), " 45123.45");
-  EXPECT_TRUE(probe.drawPending());
+  EXPECT_TRUE(form.NewMazeNeeded());
+  EXPECT_TRUE(form.ViewDirty());
+  EXPECT_EQ(form.SeedText(), " 45123.45");
+  EXPECT_TRUE(form.DrawPending());
   EXPECT_TRUE(window.TimerArmed());
   EXPECT_EQ(window.timerArms, 1);
   // The controls follow the client area: 400 x 298 pixels.
@@ -125,47 +126,53 @@ TEST_F(FormFixture, ThreeStatusLinesHighIsJustLargeEnough) {
   window.SetStatusHeightTwipsForTest(285);  // 19 pixels
   Show(400, 57);
   EXPECT_NE(window.StatusText(), text::kTooSmall);
-  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
+  EXPECT_EQ(form.RunState(), CycleStage::StartOver);
   const int clearsBefore = window.clears;
   window.ResizeClient(400, 56);
   EXPECT_EQ(window.StatusText(), text::kTooSmall);
   EXPECT_EQ(window.clears, clearsBefore + 1) << "the old picture goes";
-  EXPECT_EQ(probe.runState(), CycleStage::Idle);
-  EXPECT_FALSE(probe.drawPending());
+  EXPECT_EQ(form.RunState(), CycleStage::Idle);
+  EXPECT_FALSE(form.DrawPending());
   EXPECT_FLOAT_EQ(window.StatusTopTwips(), 56 * 15 - 285) << "the status line moves to the bottom, to be seen";
   EXPECT_FLOAT_EQ(window.ScrollHeightTwips(), 57 * 15 - 285) << "nothing else moves";
   // Narrow but tall is never too small.
   window.ResizeClient(1, 400);
-  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
-  EXPECT_TRUE(probe.drawPending());
+  EXPECT_EQ(form.RunState(), CycleStage::StartOver);
+  EXPECT_TRUE(form.DrawPending());
 }
 
 TEST_F(FormFixture, MinimizeThenRestoreKeepsTheMazeAndFlags) {
+  readClock = [this] {
+    clock += 0.5f;  // each timed search tries one candidate
+    return clock;
+  };
   Show();
-  probe.newMazeNeeded() = false;  // as after the cycle laid the maze out
-  probe.SetLaidOut(true, RoomStyle::Square);
-  probe.exitReached() = true;
-  probe.solutionShown() = true;
-  probe.seedText() = " 1";
+  window.RunTimer();
+  for (std::int16_t key : testing::SolutionKeys(form.GetMaze().Grid, RoomStyle::Square)) window.PressKey(key);
+  window.ClickMenu(Menu::Action, item::Solve);
+  ASSERT_FALSE(form.NewMazeNeeded());
+  ASSERT_TRUE(form.ExitReached());
+  ASSERT_TRUE(form.SolutionShown());
+  const std::string seed = form.SeedText();
   const int clearsBefore = window.clears;
   window.Minimize();
   EXPECT_EQ(window.clears, clearsBefore + 1) << "a minimized window is cleared";
-  EXPECT_EQ(probe.runState(), CycleStage::Idle);
-  EXPECT_FALSE(probe.drawPending());
-  EXPECT_TRUE(probe.wasMinimized());
+  EXPECT_EQ(form.RunState(), CycleStage::Idle);
+  EXPECT_FALSE(form.DrawPending());
+  EXPECT_TRUE(form.WasMinimized());
   window.Restore();
-  EXPECT_FALSE(probe.newMazeNeeded());
-  EXPECT_TRUE(probe.exitReached());
-  EXPECT_TRUE(probe.solutionShown());
-  EXPECT_EQ(probe.seedText(), " 1");
+  EXPECT_FALSE(form.NewMazeNeeded());
+  EXPECT_TRUE(form.ExitReached());
+  EXPECT_TRUE(form.SolutionShown());
+  EXPECT_EQ(form.SeedText(), seed);
   EXPECT_TRUE(window.TimerArmed()) << "the restored window is drawn again";
   // A normal size change asks for a new maze and clears the flags.
-  clock = 60.0f;
+  clock = 59.5f;  // read as 60
   window.ResizeClient(500, 400);
-  EXPECT_TRUE(probe.newMazeNeeded());
-  EXPECT_FALSE(probe.exitReached());
-  EXPECT_FALSE(probe.solutionShown());
-  EXPECT_EQ(probe.seedText(), " 60");
+  EXPECT_TRUE(form.NewMazeNeeded());
+  EXPECT_FALSE(form.ExitReached());
+  EXPECT_FALSE(form.SolutionShown());
+  EXPECT_EQ(form.SeedText(), " 60");
 }
 
 // A new screen ratio shows the same maze again with its trail and flags, in the new device pixels; in
@@ -179,16 +186,18 @@ TEST_F(FormFixture, NewRatioKeepsTheMazeAndRedrawsIt) {
   window.RunTimer();
   const SeedDigits digits = form.MazeDigits();
   const double sideBefore = form.View().ScaleX;
-  probe.exitReached() = true;
-  probe.runState() = CycleStage::Walls;  // as if a picture were under way
+  for (std::int16_t key : testing::SolutionKeys(form.GetMaze().Grid, RoomStyle::Square)) window.PressKey(key);
+  ASSERT_TRUE(form.ExitReached());
+  window.Paint();  // a picture under way
+  while (form.RunState() != CycleStage::Walls) ASSERT_TRUE(window.FireTimer());
   const int clearsBefore = window.clears;
   window.ChangeRatio(2.0);
   EXPECT_GT(window.clears, clearsBefore);
-  EXPECT_FALSE(probe.newMazeNeeded());
-  EXPECT_TRUE(probe.exitReached());
-  EXPECT_FALSE(probe.wasMinimized());
-  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
-  EXPECT_TRUE(probe.drawPending());
+  EXPECT_FALSE(form.NewMazeNeeded());
+  EXPECT_TRUE(form.ExitReached());
+  EXPECT_FALSE(form.WasMinimized());
+  EXPECT_EQ(form.RunState(), CycleStage::StartOver);
+  EXPECT_TRUE(form.DrawPending());
   window.RunTimer();
   EXPECT_EQ(form.MazeDigits(), digits);
   EXPECT_NEAR(form.View().ScaleX, 2.0 * sideBefore, 0.05 * sideBefore) << "the view follows the device pixels";
@@ -197,48 +206,60 @@ TEST_F(FormFixture, NewRatioKeepsTheMazeAndRedrawsIt) {
   window.SetStatusText("");
   window.ChangeRatio(1.0);
   EXPECT_EQ(window.StatusText(), text::kTooSmall);
-  EXPECT_EQ(probe.runState(), CycleStage::Idle);
-  EXPECT_FALSE(probe.drawPending());
+  EXPECT_EQ(form.RunState(), CycleStage::Idle);
+  EXPECT_FALSE(form.DrawPending());
 }
 
 TEST_F(FormFixture, TooSmallThenLargeAgainGivesANewMazeEvenAfterMinimizing) {
+  readClock = [this] {
+    clock += 0.5f;  // each timed search tries one candidate
+    return clock;
+  };
   Show();
-  probe.newMazeNeeded() = false;
-  probe.SetLaidOut(true, RoomStyle::Square);
+  window.RunTimer();
+  ASSERT_FALSE(form.NewMazeNeeded());
+  ASSERT_TRUE(form.MazeLaidOut());
   window.Minimize();
   window.ResizeClient(400, 20);
-  EXPECT_FALSE(probe.wasMinimized());
+  EXPECT_FALSE(form.WasMinimized());
   window.ResizeClient(400, 298);
-  EXPECT_TRUE(probe.newMazeNeeded());
+  EXPECT_TRUE(form.NewMazeNeeded());
 }
 
 TEST_F(FormFixture, TiltBar) {
+  readClock = [this] {
+    clock += 0.5f;  // each timed search tries one candidate
+    return clock;
+  };
   Show();
   // While a cycle is pending, a change restarts it without arming the timer again.
-  probe.runState() = CycleStage::Walls;
+  while (form.RunState() != CycleStage::Walls) ASSERT_TRUE(window.FireTimer());
+  ASSERT_TRUE(window.TimerArmed());
+  const int arms = window.timerArms;
   window.SetScroll(30);
-  EXPECT_DOUBLE_EQ(probe.tiltDegrees(), 60.0);
-  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
-  EXPECT_EQ(window.timerArms, 1);
+  EXPECT_DOUBLE_EQ(form.TiltDegrees(), 60.0);
+  EXPECT_EQ(form.RunState(), CycleStage::StartOver);
+  EXPECT_EQ(window.timerArms, arms);
   // A drag while pending also restarts.
-  probe.runState() = CycleStage::Walls;
+  while (form.RunState() != CycleStage::Walls) ASSERT_TRUE(window.FireTimer());
   window.DragScroll(40);
-  EXPECT_DOUBLE_EQ(probe.tiltDegrees(), 50.0);
-  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
+  EXPECT_DOUBLE_EQ(form.TiltDegrees(), 50.0);
+  EXPECT_EQ(form.RunState(), CycleStage::StartOver);
 
   // Nothing pending: a drag changes nothing, the change at its end starts a cycle.
-  probe.drawPending() = false;
-  probe.runState() = CycleStage::Idle;
-  window.SetTimerArmed(false);
+  window.RunTimer();
+  ASSERT_FALSE(form.DrawPending());
+  ASSERT_EQ(form.RunState(), CycleStage::Idle);
+  ASSERT_FALSE(window.TimerArmed());
   window.DragScroll(55);
-  EXPECT_DOUBLE_EQ(probe.tiltDegrees(), 50.0);
-  EXPECT_EQ(probe.runState(), CycleStage::Idle);
+  EXPECT_DOUBLE_EQ(form.TiltDegrees(), 50.0);
+  EXPECT_EQ(form.RunState(), CycleStage::Idle);
   EXPECT_FALSE(window.TimerArmed());
   window.SetScroll(55);
-  EXPECT_DOUBLE_EQ(probe.tiltDegrees(), 35.0);
-  EXPECT_EQ(probe.runState(), CycleStage::StartOver);
+  EXPECT_DOUBLE_EQ(form.TiltDegrees(), 35.0);
+  EXPECT_EQ(form.RunState(), CycleStage::StartOver);
   EXPECT_TRUE(window.TimerArmed());
-  EXPECT_TRUE(probe.drawPending());
+  EXPECT_TRUE(form.DrawPending());
 }
 
 TEST_F(FormFixture, EveryPaintDisablesSolveAndClear) {
@@ -254,14 +275,14 @@ TEST_F(FormFixture, EveryPaintDisablesSolveAndClear) {
 TEST_F(FormFixture, UnloadStopsTheCycleAndReleasesThePalette) {
   window.dc().bitsPerPixel = 8;
   window.dc().numColors = 20;
-  probe.shades().InitShades(window.Hdc());  // as on a palette display
+  window.Load();  // on a palette display
   ASSERT_EQ(LiveGdiObjects(GdiKind::Palette), 1);
   Show();
   window.Close();
   EXPECT_EQ(LiveGdiObjects(), 0);
-  EXPECT_EQ(probe.runState(), CycleStage::Closing);
+  EXPECT_EQ(form.RunState(), CycleStage::Closing);
   EXPECT_FALSE(window.TimerArmed());
-  EXPECT_TRUE(probe.maze().Grid.Empty());
+  EXPECT_TRUE(form.GetMaze().Grid.Empty());
 }
 
 TEST_F(FormFixture, AboutShowsTitleNameCopyrightAndNotice) {

@@ -18,15 +18,15 @@ using SquareDriverTest = SquareFixture;
 TEST_F(SquareDriverTest, DesignWindowLayoutAndView) {
   Show(400, 298);  // drawing area 5748 by 4182 units of 1/1440 inch
   ASSERT_TRUE(window.FireTimer());
-  EXPECT_EQ(probe.maze().Layout.RoomColumns, 15);
-  EXPECT_EQ(probe.maze().Layout.RoomRows, 10);
-  EXPECT_EQ(probe.maze().Layout.GridLastCol, 30);
-  EXPECT_EQ(probe.maze().Layout.GridLastRow, 20);
-  EXPECT_EQ(probe.maze().Layout.RoomCount, 150);
-  EXPECT_EQ(probe.maze().Grid.LastRow(), 20);
-  EXPECT_EQ(probe.maze().Grid.LastCol(), 30);
-  EXPECT_EQ(probe.walk().WalkGrid.LastRow(), 20);
-  EXPECT_EQ(probe.maze().PathStack.size(), 151u);
+  EXPECT_EQ(form.GetMaze().Layout.RoomColumns, 15);
+  EXPECT_EQ(form.GetMaze().Layout.RoomRows, 10);
+  EXPECT_EQ(form.GetMaze().Layout.GridLastCol, 30);
+  EXPECT_EQ(form.GetMaze().Layout.GridLastRow, 20);
+  EXPECT_EQ(form.GetMaze().Layout.RoomCount, 150);
+  EXPECT_EQ(form.GetMaze().Grid.LastRow(), 20);
+  EXPECT_EQ(form.GetMaze().Grid.LastCol(), 30);
+  EXPECT_EQ(form.GetWalk().WalkGrid.LastRow(), 20);
+  EXPECT_EQ(form.GetMaze().PathStack.size(), 151u);
   EXPECT_DOUBLE_EQ(form.View().MazeWidth, 15.25);
   EXPECT_DOUBLE_EQ(form.View().MazeLength, 10.25);
   EXPECT_NEAR(form.View().OffsetX, 15.25 / 13.25, 1e-12);
@@ -35,12 +35,12 @@ TEST_F(SquareDriverTest, DesignWindowLayoutAndView) {
   EXPECT_NEAR(form.View().ScaleY, 26.601, 5e-4);
   EXPECT_NEAR(form.View().TiltCos, std::sqrt(0.5), 1e-12);
   EXPECT_NEAR(form.View().TiltSin, std::sqrt(0.5), 1e-12);
-  EXPECT_FALSE(probe.newMazeNeeded());
-  EXPECT_FALSE(probe.viewDirty());
+  EXPECT_FALSE(form.NewMazeNeeded());
+  EXPECT_FALSE(form.ViewDirty());
   EXPECT_TRUE(form.MazeLaidOut());
-  EXPECT_EQ(probe.runState(), CycleStage::SetUpDone);
+  EXPECT_EQ(form.RunState(), CycleStage::SetUpDone);
   EXPECT_EQ(window.StatusText(), "");
-  EXPECT_EQ(probe.walk().WalkGrid[1][1], 1) << "the walking state is reset with the new maze";
+  EXPECT_EQ(form.GetWalk().WalkGrid[1][1], 1) << "the walking state is reset with the new maze";
   EXPECT_TRUE(window.TimerArmed());
 }
 
@@ -50,28 +50,28 @@ TEST_F(SquareDriverTest, WindowsAtTheEdgesOfTheLayoutDrawWholeCycles) {
   for (const auto& [w, h] : sizes) {
     window.ResizeClient(w, h);
     window.RunTimer();
-    EXPECT_EQ(probe.runState(), CycleStage::Idle) << w << " x " << h;
+    EXPECT_EQ(form.RunState(), CycleStage::Idle) << w << " x " << h;
     EXPECT_EQ(window.StatusText(), text::kSquareInstruction) << w << " x " << h;
-    EXPECT_EQ(CheckRoomCounts(RoomStyle::Square, probe.maze().Layout.RoomColumns, probe.maze().Layout.RoomRows), LayoutCheck::Ok);
+    EXPECT_EQ(CheckRoomCounts(RoomStyle::Square, form.GetMaze().Layout.RoomColumns, form.GetMaze().Layout.RoomRows), LayoutCheck::Ok);
     if (w == 3840) {
-      EXPECT_EQ(probe.maze().Layout.RoomCount, 140 * 78);
+      EXPECT_EQ(form.GetMaze().Layout.RoomCount, 140 * 78);
     }
   }
-  EXPECT_EQ(probe.maze().Layout.RoomRows, 2) << "the last window is flat";
+  EXPECT_EQ(form.GetMaze().Layout.RoomRows, 2) << "the last window is flat";
 }
 
 TEST_F(SquareDriverTest, WallStageTakesRoomRowsPlusTwoCalls) {
   Show(400, 298);
   ASSERT_TRUE(window.FireTimer());  // stage 0
   ASSERT_TRUE(window.FireTimer());  // stage 1: floor
-  EXPECT_EQ(probe.runState(), CycleStage::Walls);
+  EXPECT_EQ(form.RunState(), CycleStage::Walls);
   std::vector<int> drawRows;
-  window.OnYield([&](int) { drawRows.push_back(probe.square().DrawRow); });
+  window.OnYield([&](int) { drawRows.push_back(Square().DrawRow); });
   const int calls = window.RunTimer();
   EXPECT_EQ(calls, 12);
   const std::vector<int> expected = {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 21, 21};
   EXPECT_EQ(drawRows, expected);
-  EXPECT_EQ(probe.runState(), CycleStage::Idle);
+  EXPECT_EQ(form.RunState(), CycleStage::Idle);
   EXPECT_FALSE(window.TimerArmed());
 }
 
@@ -137,8 +137,8 @@ TEST_F(SquareDriverTest, StatusAndMenusFollowTheCycle) {
   Show(400, 298);
   window.FireTimer();
   EXPECT_EQ(window.StatusText(), "");
-  while (probe.runState() != CycleStage::Idle && window.FireTimer()) {
-    if (probe.runState() != CycleStage::Idle) {
+  while (form.RunState() != CycleStage::Idle && window.FireTimer()) {
+    if (form.RunState() != CycleStage::Idle) {
       EXPECT_EQ(window.StatusText(), "");
       EXPECT_FALSE(window.MenuEnabled(Menu::Action, item::Solve));
     }
@@ -146,7 +146,7 @@ TEST_F(SquareDriverTest, StatusAndMenusFollowTheCycle) {
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
   EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Solve));
   EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Clear));
-  EXPECT_FALSE(probe.drawPending());
+  EXPECT_FALSE(form.DrawPending());
   // The trail of a new maze: the green entrance line.
   const auto lines = LinesDrawn();
   ASSERT_EQ(lines.size(), 1u);
@@ -159,8 +159,8 @@ TEST_F(SquareDriverTest, RepaintKeepsTheMazeAndDrawsTheTrailAgain) {
   window.Paint();
   window.surface.Forget();
   window.RunTimer();
-  EXPECT_EQ(PictureOf(probe.maze().Grid), testing::Picture(testing::kThreeByThree));
-  EXPECT_EQ(probe.walk().WalkGrid[1][3], 1);
+  EXPECT_EQ(PictureOf(form.GetMaze().Grid), testing::Picture(testing::kThreeByThree));
+  EXPECT_EQ(form.GetWalk().WalkGrid[1][3], 1);
   EXPECT_EQ(window.surface.ClearCount(), 1u);
   EXPECT_EQ(LinesDrawn().size(), 3u) << "entrance and the two halves of the step";
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
@@ -195,7 +195,7 @@ TEST_P(RefusedObjects, CycleFinishesWithoutALeak) {
   window.ClickMenu(Menu::Action, item::Solve);
   window.Paint();
   window.RunTimer();
-  EXPECT_EQ(probe.runState(), CycleStage::Idle);
+  EXPECT_EQ(form.RunState(), CycleStage::Idle);
   EXPECT_TRUE(window.MenuEnabled(Menu::Action, item::Solve));
   EXPECT_EQ(LiveGdiObjects(), before);
   EXPECT_EQ(window.dc().pen, 0u);
@@ -214,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RefusedObjects,
 TEST_F(SquareDriverTest, PaletteIsSelectedOnlyWhileDrawing) {
   window.dc().bitsPerPixel = 8;
   window.dc().numColors = 20;
-  probe.shades().InitShades(window.Hdc());
-  ASSERT_TRUE(probe.shades().UsePalette);
+  window.Load();  // on a palette display
+  ASSERT_TRUE(form.GetShades().UsePalette);
   ShowAndDraw(400, 298);
   window.PressKey(vk::Down);
   window.PressKey(vk::Right);
@@ -229,7 +229,7 @@ TEST_F(SquareDriverTest, PaletteIsSelectedOnlyWhileDrawing) {
   const auto lines = window.surface.Lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back().rgb, RGB(255, 0, 0));
-  DeleteObject(probe.shades().GamePalette);
+  window.Close();  // the palette goes with the window
 }
 
 TEST_F(SquareDriverTest, PaintBeforeAnyMazeLaysOneOut) {
@@ -238,39 +238,59 @@ TEST_F(SquareDriverTest, PaintBeforeAnyMazeLaysOneOut) {
   window.Paint();
   window.RunTimer();
   EXPECT_TRUE(form.MazeLaidOut());
-  EXPECT_EQ(probe.maze().Layout.RoomColumns, 15);
-  EXPECT_EQ(probe.runState(), CycleStage::Idle);
+  EXPECT_EQ(form.GetMaze().Layout.RoomColumns, 15);
+  EXPECT_EQ(form.RunState(), CycleStage::Idle);
 }
 
 TEST_F(SquareDriverTest, MazeOfTheOtherStyleIsReplaced) {
   ShowAndDraw(400, 298);
-  // As a hexagonal maze of 3 by 2 rooms would leave it (the style changed in a too small window).
-  probe.SetLaidOut(true, RoomStyle::Hex);
-  probe.maze().Layout.RoomColumns = 3;
-  probe.maze().Layout.RoomRows = 2;
-  probe.maze().Layout.GridLastCol = 14;
-  probe.maze().Layout.GridLastRow = 8;
-  probe.maze().Grid.Resize(8, 14);
+  // A hexagonal maze is laid out, then the style changes while the window is minimized: the maze
+  // there when the restored window is drawn is still the hexagonal one.
+  window.ClickMenu(Menu::Style, item::Hexagonal);
+  window.RunTimer();
+  ASSERT_EQ(form.MazeStyle(), RoomStyle::Hex);
+  window.Minimize();
+  window.ClickMenu(Menu::Style, item::Square);
+  window.Restore();
+  ASSERT_EQ(form.MazeStyle(), RoomStyle::Hex);
+  ASSERT_EQ(form.GetMaze().Layout.GridLastCol, 38);
   window.Paint();
   window.RunTimer();
-  EXPECT_EQ(probe.maze().Layout.RoomColumns, 15);
-  EXPECT_EQ(probe.maze().Layout.GridLastCol, 30);
-  EXPECT_EQ(probe.maze().Grid.LastCol(), 30);
+  EXPECT_EQ(form.MazeStyle(), RoomStyle::Square);
+  EXPECT_EQ(form.GetMaze().Layout.RoomColumns, 15);
+  EXPECT_EQ(form.GetMaze().Layout.GridLastCol, 30);
+  EXPECT_EQ(form.GetMaze().Grid.LastCol(), 30);
   EXPECT_EQ(window.StatusText(), text::kSquareInstruction);
 }
 
+// A timer event that finds no stage to draw only yields: at rest, once the window is closing, and for
+// a stage the square style does not have.
 TEST_F(SquareDriverTest, CallsWithoutAStageOnlyYield) {
   ShowAndDraw(400, 298);
-  for (CycleStage state : {CycleStage::HexFloor, CycleStage::HexEdges, CycleStage::Idle, CycleStage::Closing}) {
-    probe.runState() = state;
+  auto expectOnlyAYield = [&](CycleStage state) {
+    SCOPED_TRACE(int(state));
+    ASSERT_EQ(form.RunState(), state);
     const int yields = window.yields;
     window.surface.Forget();
     form.Timer1_Timer();
     EXPECT_EQ(window.yields, yields + 1);
     EXPECT_EQ(window.surface.Ops().size(), 0u);
-    EXPECT_EQ(probe.runState(), state);
+    EXPECT_EQ(form.RunState(), state);
     EXPECT_FALSE(window.TimerArmed());
+  };
+  expectOnlyAYield(CycleStage::Idle);
+
+  SquareDriver square;
+  for (CycleStage state : {CycleStage::HexFloor, CycleStage::HexEdges}) {
+    CycleStage stage = state;
+    window.surface.Forget();
+    EXPECT_FALSE(square.DrawStage(stage, Painter(window, form.GetShades(), form.View()), form.GetMaze()));
+    EXPECT_EQ(stage, state);
+    EXPECT_EQ(window.surface.Ops().size(), 0u);
   }
+
+  window.Close();
+  expectOnlyAYield(CycleStage::Closing);
 }
 
 }  // namespace

@@ -11,21 +11,29 @@ using testing::GridFromPicture;
 using testing::Line;
 using testing::SquareFixture;
 
+// The trail and solution drawn by a driver of the test's own in the window's shades and view.
 class SquareTrail : public SquareFixture {
  protected:
-  std::vector<Line> Trail() {
+  // The window's trail, or a trail grid of the test's.
+  std::vector<Line> Trail() { return Trail(form.GetWalk().WalkGrid, form.ExitReached()); }
+  std::vector<Line> Trail(const Grid& walkGrid, bool exitReached) {
     window.surface.Forget();
-    probe.square().DrawTrail(probe.MakePainter(), probe.maze().Layout, probe.walk().WalkGrid, probe.exitReached());
+    square.DrawTrail(WindowPainter(), form.GetMaze().Layout, walkGrid, exitReached);
     return LinesDrawn();
   }
-  std::vector<Line> Solution(const Grid& grid) {
+  // The solution marked in a grid, within the window maze's bounds or the given ones.
+  std::vector<Line> Solution(const Grid& grid) { return Solution(grid, form.GetMaze().Layout); }
+  std::vector<Line> Solution(const Grid& grid, const MazeLayout& layout) {
     window.surface.Forget();
     Maze maze;
-    maze.Layout = probe.maze().Layout;
+    maze.Layout = layout;
     maze.Grid = grid;
-    probe.square().DrawSolution(probe.MakePainter(), maze);
+    square.DrawSolution(WindowPainter(), maze);
     return LinesDrawn();
   }
+  Painter WindowPainter() { return Painter(window, form.GetShades(), form.View()); }
+
+  SquareDriver square;
 };
 
 TEST_F(SquareTrail, NewMazeShowsTheEntranceOnly) {
@@ -41,21 +49,21 @@ TEST_F(SquareTrail, HalvesOfEachSegmentInTheShadeOfBothRooms) {
   EXPECT_EQ(Trail(), (std::vector<Line>{Expected(0.625, 0.625, 1.125, 0.625, kShadeGreen), entrance,
                                         Expected(1.625, 0.625, 1.125, 0.625, kShadeGreen)}));
   window.PressKey(vk::Left);
-  ASSERT_EQ(probe.walk().WalkGrid[1][3], 3);
+  ASSERT_EQ(form.GetWalk().WalkGrid[1][3], 3);
   EXPECT_EQ(Trail(), (std::vector<Line>{Expected(0.625, 0.625, 1.125, 0.625, kShadeYellow), entrance,
                                         Expected(1.625, 0.625, 1.125, 0.625, kShadeYellow)}));
 }
 
 TEST_F(SquareTrail, ExitSegmentOnlyOnceTheExitIsReached) {
   UseMaze(testing::kSmallestMaze);
-  probe.walk().WalkGrid[1][3] = 1;
-  probe.walk().WalkGrid[3][3] = 1;  // the last room on the trail, the exit not yet taken
+  Grid walked = form.GetWalk().WalkGrid;
+  walked[1][3] = 1;
+  walked[3][3] = 1;  // the last room on the trail, the exit not yet taken
   const Line exit = Expected(1.625, 1.625, 1.625, 2.25, kShadeGreen);
-  auto lines = Trail();
+  auto lines = Trail(walked, false);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), exit), 0);
   EXPECT_EQ(lines.size(), 5u);
-  probe.exitReached() = true;
-  lines = Trail();
+  lines = Trail(walked, true);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), exit), 1);
   EXPECT_EQ(lines.size(), 6u);
 }
@@ -65,7 +73,7 @@ TEST_F(SquareTrail, TrailAfterAFullCycleMatchesTheWalk) {
   window.PressKey(vk::Right);
   window.PressKey(vk::Down);
   window.PressKey(vk::Down);
-  ASSERT_TRUE(probe.exitReached());
+  ASSERT_TRUE(form.ExitReached());
   window.Paint();
   window.surface.Forget();
   window.RunTimer();
@@ -77,7 +85,7 @@ TEST_F(SquareTrail, TrailAfterAFullCycleMatchesTheWalk) {
 
 TEST_F(SquareTrail, SolutionOfTheSmallestMaze) {
   UseMaze(testing::kSmallestMaze);
-  EXPECT_EQ(Solution(probe.maze().Grid), (std::vector<Line>{
+  EXPECT_EQ(Solution(form.GetMaze().Grid), (std::vector<Line>{
                                      Expected(0.625, 0.125, 0.625, 0.625, kShadeRed),
                                      Expected(0.625, 0.625, 1.625, 0.625, kShadeRed),
                                      Expected(1.625, 0.625, 1.625, 1.625, kShadeRed),
@@ -96,7 +104,7 @@ TEST_F(SquareTrail, SolutionTakesTheFirstDirectionThatDoesNotLeadBack) {
       "0222210",
       "0000010",
   });
-  const auto lines = Solution(probe.maze().Grid);
+  const auto lines = Solution(form.GetMaze().Grid);
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[1], Expected(0.625, 0.625, 0.625, 1.625, kShadeRed));
   EXPECT_EQ(lines[3], Expected(1.625, 1.625, 1.625, 0.625, kShadeRed));
@@ -130,15 +138,17 @@ TEST_F(SquareTrail, SolutionWalkIsBoundedOnGridsWithoutAPath) {
     EXPECT_EQ(window.dc().pen, 0u);
   }
   // Bounds given larger than the grid, and an empty grid: nothing is read outside them.
-  probe.maze().Layout.GridLastRow = 40;
-  Solution(GridFromPicture(testing::kSmallestMaze));
-  EXPECT_TRUE(Solution(Grid{}).empty());
+  MazeLayout tooLarge = form.GetMaze().Layout;
+  tooLarge.GridLastRow = 40;
+  Solution(GridFromPicture(testing::kSmallestMaze), tooLarge);
+  EXPECT_TRUE(Solution(Grid{}, tooLarge).empty());
 }
 
 TEST_F(SquareTrail, TrailWithATooSmallWalkGridDrawsNothing) {
   UseMaze(testing::kThreeByThree);
-  probe.walk().WalkGrid.Resize(2, 2);
-  EXPECT_TRUE(Trail().empty());
+  Grid tooSmall;
+  tooSmall.Resize(2, 2);
+  EXPECT_TRUE(Trail(tooSmall, false).empty());
 }
 
 }  // namespace

@@ -18,9 +18,12 @@ constexpr std::int16_t Keypad(int digit) { return static_cast<std::int16_t>(vk::
 
 TEST_F(Walking, ResetMarksOpenCellsAndTheStartRoom) {
   UseMaze(testing::kSmallestMaze);
-  probe.walk().WalkGrid[1][3] = 3;
-  probe.ResetWalking();
-  EXPECT_EQ(testing::PictureOf(probe.walk().WalkGrid), testing::Picture({
+  window.PressKey(vk::Right);
+  window.PressKey(vk::Left);
+  ASSERT_EQ(form.GetWalk().WalkGrid[1][3], 3) << "a room backed out of";
+  window.ClickMenu(Menu::Action, item::Clear);
+  window.RunTimer();
+  EXPECT_EQ(testing::PictureOf(form.GetWalk().WalkGrid), testing::Picture({
                                                    "02000",
                                                    "01220",
                                                    "02020",
@@ -28,22 +31,23 @@ TEST_F(Walking, ResetMarksOpenCellsAndTheStartRoom) {
                                                    "00020",
                                                }))
       << "solution cells and open cells alike are 2";
-  EXPECT_EQ(probe.walk().PlayerRow, 1);
-  EXPECT_EQ(probe.walk().PlayerCol, 1);
-  EXPECT_DOUBLE_EQ(probe.walk().PlayerX, 0.625);
-  EXPECT_DOUBLE_EQ(probe.walk().PlayerY, 0.625);
+  EXPECT_EQ(form.GetWalk().PlayerRow, 1);
+  EXPECT_EQ(form.GetWalk().PlayerCol, 1);
+  EXPECT_DOUBLE_EQ(form.GetWalk().PlayerX, 0.625);
+  EXPECT_DOUBLE_EQ(form.GetWalk().PlayerY, 0.625);
 
-  ResetWalk(probe.walk(), probe.maze(), RoomStyle::Hex);
-  EXPECT_EQ(probe.walk().PlayerRow, 2);
-  EXPECT_EQ(probe.walk().PlayerCol, 3);
-  EXPECT_DOUBLE_EQ(probe.walk().PlayerX, 1.0);
-  EXPECT_DOUBLE_EQ(probe.walk().PlayerY, std::sqrt(3.0) / 2);
-  EXPECT_EQ(probe.walk().WalkGrid[2][3], 1);
+  Walk hexWalk = form.GetWalk();
+  ResetWalk(hexWalk, form.GetMaze(), RoomStyle::Hex);
+  EXPECT_EQ(hexWalk.PlayerRow, 2);
+  EXPECT_EQ(hexWalk.PlayerCol, 3);
+  EXPECT_DOUBLE_EQ(hexWalk.PlayerX, 1.0);
+  EXPECT_DOUBLE_EQ(hexWalk.PlayerY, std::sqrt(3.0) / 2);
+  EXPECT_EQ(hexWalk.WalkGrid[2][3], 1);
 }
 
 TEST_F(Walking, BlockedStepsBeepAndChangeNothing) {
   UseMaze(testing::kThreeByThree);
-  const auto walkGrid = testing::PictureOf(probe.walk().WalkGrid);
+  const auto walkGrid = testing::PictureOf(form.GetWalk().WalkGrid);
   // Up through the entrance, left into the border, down into a wall, and keys of the other style.
   for (std::int16_t key : {vk::Up, vk::Left, Keypad(4), vk::Home, vk::End, vk::PageUp, vk::PageDown, Keypad(7),
                            Keypad(1), Keypad(9), Keypad(3)}) {
@@ -56,13 +60,14 @@ TEST_F(Walking, BlockedStepsBeepAndChangeNothing) {
   window.surface.Forget();
   EXPECT_EQ(window.PressKey(vk::Down), 0);
   EXPECT_EQ(window.beeps, beeps + 1);
-  EXPECT_EQ(probe.walk().PlayerCol, 3);
-  EXPECT_EQ(probe.walk().PlayerRow, 1);
-  EXPECT_DOUBLE_EQ(probe.walk().PlayerX, 1.625);
+  EXPECT_EQ(form.GetWalk().PlayerCol, 3);
+  EXPECT_EQ(form.GetWalk().PlayerRow, 1);
+  EXPECT_DOUBLE_EQ(form.GetWalk().PlayerX, 1.625);
   EXPECT_TRUE(window.surface.Ops().empty());
-  probe.walk().WalkGrid[1][3] = 2;  // undo the one step
-  probe.walk().WalkGrid[1][1] = 1;
-  EXPECT_EQ(testing::PictureOf(probe.walk().WalkGrid), walkGrid);
+  Grid walked = form.GetWalk().WalkGrid;
+  walked[1][3] = 2;  // undo the one step
+  walked[1][1] = 1;
+  EXPECT_EQ(testing::PictureOf(walked), walkGrid);
 }
 
 TEST_F(Walking, OtherKeysAreLeftAlone) {
@@ -71,7 +76,7 @@ TEST_F(Walking, OtherKeysAreLeftAlone) {
     EXPECT_EQ(window.PressKey(key), key);
   }
   EXPECT_EQ(window.beeps, 0);
-  EXPECT_EQ(probe.walk().PlayerCol, 1);
+  EXPECT_EQ(form.GetWalk().PlayerCol, 1);
 }
 
 TEST_F(Walking, ForwardForwardBack) {
@@ -79,11 +84,11 @@ TEST_F(Walking, ForwardForwardBack) {
   EXPECT_EQ(window.PressKey(vk::Right), 0);
   EXPECT_EQ(window.PressKey(Keypad(6), 7), 0) << "the keypad and any modifiers walk alike";
   EXPECT_EQ(window.PressKey(vk::Left), 0);
-  EXPECT_EQ(probe.walk().WalkGrid[1][1], 1);
-  EXPECT_EQ(probe.walk().WalkGrid[1][3], 1);
-  EXPECT_EQ(probe.walk().WalkGrid[1][5], 3);
-  EXPECT_EQ(probe.walk().PlayerCol, 3);
-  EXPECT_DOUBLE_EQ(probe.walk().PlayerX, 1.625);
+  EXPECT_EQ(form.GetWalk().WalkGrid[1][1], 1);
+  EXPECT_EQ(form.GetWalk().WalkGrid[1][3], 1);
+  EXPECT_EQ(form.GetWalk().WalkGrid[1][5], 3);
+  EXPECT_EQ(form.GetWalk().PlayerCol, 3);
+  EXPECT_DOUBLE_EQ(form.GetWalk().PlayerX, 1.625);
   const std::vector<Line> expected = {
       Expected(0.625, 0.625, 1.625, 0.625, kShadeGreen),
       Expected(1.625, 0.625, 2.625, 0.625, kShadeGreen),
@@ -94,7 +99,7 @@ TEST_F(Walking, ForwardForwardBack) {
   // Into the room marked 3 again: it is back on the trail, in green.
   window.surface.Forget();
   window.PressKey(vk::Right);
-  EXPECT_EQ(probe.walk().WalkGrid[1][5], 1);
+  EXPECT_EQ(form.GetWalk().WalkGrid[1][5], 1);
   EXPECT_EQ(LinesDrawn(), std::vector<Line>{Expected(1.625, 0.625, 2.625, 0.625, kShadeGreen)});
   EXPECT_EQ(window.beeps, 0);
 }
@@ -106,10 +111,10 @@ TEST_F(Walking, LeavingThroughTheExit) {
   window.surface.Forget();
   EXPECT_EQ(window.PressKey(vk::Down), 0);
   EXPECT_EQ(LinesDrawn(), std::vector<Line>{Expected(1.625, 1.625, 1.625, 2.25, kShadeGreen)});
-  EXPECT_TRUE(probe.exitReached());
+  EXPECT_TRUE(form.ExitReached());
   EXPECT_EQ(window.StatusText(), text::kCongratulations);
-  EXPECT_EQ(probe.walk().PlayerRow, 5);
-  EXPECT_EQ(probe.walk().WalkGrid[3][3], 1) << "the trail grid is not touched";
+  EXPECT_EQ(form.GetWalk().PlayerRow, 5);
+  EXPECT_EQ(form.GetWalk().WalkGrid[3][3], 1) << "the trail grid is not touched";
   // Any key after that does nothing.
   window.surface.Forget();
   for (std::int16_t key : {vk::Up, vk::Left, vk::Home}) EXPECT_EQ(window.PressKey(key), key);
@@ -119,23 +124,37 @@ TEST_F(Walking, LeavingThroughTheExit) {
 
 TEST_F(Walking, KeysDoNothingWhileBuildingOrAfterSolve) {
   UseMaze(testing::kThreeByThree);
-  for (CycleStage state : {CycleStage::StartOver, CycleStage::SetUpDone, CycleStage::Walls, CycleStage::Closing}) {
-    probe.runState() = state;
-    EXPECT_EQ(window.PressKey(vk::Right), vk::Right) << int(state);
-    EXPECT_EQ(window.PressKey(vk::Home), vk::Home) << int(state);
-  }
-  probe.runState() = CycleStage::Idle;
-  probe.solutionShown() = true;
-  EXPECT_EQ(window.PressKey(vk::Right), vk::Right);
-  EXPECT_EQ(probe.walk().PlayerCol, 1);
-  EXPECT_EQ(window.beeps, 0);
-  EXPECT_EQ(window.surface.LineCount(), 0u);
+  auto expectKeysIgnored = [&](const char* when) {
+    SCOPED_TRACE(when);
+    window.surface.Forget();
+    EXPECT_EQ(window.PressKey(vk::Right), vk::Right);
+    EXPECT_EQ(window.PressKey(vk::Home), vk::Home);
+    EXPECT_EQ(form.GetWalk().PlayerCol, 1);
+    EXPECT_EQ(window.beeps, 0);
+    EXPECT_EQ(window.surface.LineCount(), 0u);
+  };
+  window.Paint();
+  ASSERT_EQ(form.RunState(), CycleStage::StartOver);
+  expectKeysIgnored("a picture pending");
+  ASSERT_TRUE(window.FireTimer());
+  ASSERT_EQ(form.RunState(), CycleStage::SetUpDone);
+  expectKeysIgnored("set up");
+  while (form.RunState() != CycleStage::Walls) ASSERT_TRUE(window.FireTimer());
+  expectKeysIgnored("walls being drawn");
+  window.RunTimer();
+  window.ClickMenu(Menu::Action, item::Solve);
+  ASSERT_EQ(form.RunState(), CycleStage::Idle);
+  ASSERT_TRUE(form.SolutionShown());
+  expectKeysIgnored("solved");
+  window.Close();
+  ASSERT_EQ(form.RunState(), CycleStage::Closing);
+  expectKeysIgnored("closing");
 }
 
 TEST_F(Walking, StepDrawsWithThePaletteSelectedAndLeavesNothingLive) {
   window.dc().bitsPerPixel = 8;
   window.dc().numColors = 20;
-  probe.shades().InitShades(window.Hdc());
+  window.Load();  // on a palette display
   UseMaze(testing::kThreeByThree);
   const int live = LiveGdiObjects();
   window.PressKey(vk::Right);
@@ -143,7 +162,7 @@ TEST_F(Walking, StepDrawsWithThePaletteSelectedAndLeavesNothingLive) {
   EXPECT_EQ(window.surface.Lines()[0].rgb, RGB(0, 255, 0)) << "green through the palette";
   EXPECT_EQ(window.dc().palette, 0u);
   EXPECT_EQ(LiveGdiObjects(), live);
-  DeleteObject(probe.shades().GamePalette);
+  window.Close();  // the palette goes with the window
 }
 
 }  // namespace

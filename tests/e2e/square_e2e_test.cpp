@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/form.h"
-#include "support/form_probe.h"
 #include "support/qt_app.h"
 #include "support/solution_walk.h"
 #include "platform/qt/qt_window.h"
+#include "view/square_driver.h"
 
 namespace wendral {
 namespace {
@@ -107,7 +107,7 @@ TEST_F(SquareGame, SolvePaintsRedAndClearRemovesIt) {
 
 TEST_F(SquareGame, ResizeDuringTheBuildStartsOverWithANewMaze) {
   window->show();
-  ASSERT_TRUE(WaitFor([&] { return form->RunState() == CycleStage::Walls && FormProbe(*form).square().DrawRow >= 4; }));
+  ASSERT_TRUE(WaitFor([&] { return form->RunState() == CycleStage::Walls && static_cast<const SquareDriver&>(form->StyleDriver(RoomStyle::Square)).DrawRow >= 4; }));
   const int columns = form->GetMaze().Layout.RoomColumns;
   window->resize(window->width() + 300, window->height() + 100);
   ASSERT_TRUE(WaitForPicture());

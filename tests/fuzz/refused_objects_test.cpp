@@ -37,7 +37,7 @@ TEST_P(RefusedObjects, GamesFinishWalkAndSolveWithoutLeaks) {
   window.ClickMenu(Menu::Action, item::Clear);
   window.RunTimer();
   window.ClickMenu(Menu::Action, item::Solve);
-  EXPECT_TRUE(probe.solutionShown());
+  EXPECT_TRUE(form.SolutionShown());
   EXPECT_EQ(window.StatusText(), "");
   window.Paint();
   window.RunTimer();

@@ -1,6 +1,6 @@
 // Helpers for tests of the hexagonal style: a main window on the test double switched to hexagonal
-// rooms with a clock that moves on at every reading (so the timed maze search ends), the solution of a
-// grid as key presses, and the pixel a maze point lands on.
+// rooms with a clock that moves on at every reading (so the timed maze search ends) and a grid a test
+// may fill by hand, the solution of a grid as key presses, and the pixel a maze point lands on.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ inline constexpr std::int16_t kHexKeys[6] = {vk::Home, vk::End, vk::Up, vk::Down
 
 class HexFixture : public FormFixture {
  protected:
-  HexFixture() {
+  HexFixture() : FormFixture([this](Maze& maze, RoomStyle style) { return mazes.Choose(maze, style); }) {
     readClock = [this] {
       clock += 0.05f;
       return clock;
@@ -38,13 +38,16 @@ class HexFixture : public FormFixture {
   void DrawHex(int widthPx = 400, int heightPx = 298) {
     ShowHex(widthPx, heightPx);
     window.RunTimer();
-    ASSERT_EQ(probe.runState(), CycleStage::Idle);
+    ASSERT_EQ(form.RunState(), CycleStage::Idle);
   }
 
   // The pixel of a maze point under the form's current view.
   WindowPoint Pixel(double x, double y, double z) {
     return form.ProjectPoint({x, y, z});
   }
+
+  // A test may fill the next maze's grid by hand (FillNext); otherwise the game's search chooses.
+  HandMadeMazes mazes{form, [this] { return readClock(); }};
 };
 
 }  // namespace wendral::testing

@@ -1,6 +1,6 @@
 // A loaded main window on the test double, for the square view and play: a clock that moves on at
-// every reading (so each maze choice tries one candidate), a maze put in place from a picture, and
-// the lines that were drawn, in maze units where a test wants them.
+// every reading (so each maze choice tries one candidate), a maze laid out from a picture, and the
+// lines that were drawn, in maze units where a test wants them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "support/form_fixture.h"
-#include "maze/grid_picture.h"
 
 namespace wendral::testing {
 
@@ -23,7 +22,7 @@ struct Line {
 
 class SquareFixture : public FormFixture {
  protected:
-  SquareFixture() {
+  SquareFixture() : FormFixture([this](Maze& maze, RoomStyle style) { return mazes.Choose(maze, style); }) {
     readClock = [this] {
       clock += 0.5f;  // more than the maze choice's budget at every reading
       return clock;
@@ -36,18 +35,18 @@ class SquareFixture : public FormFixture {
     window.RunTimer();
   }
 
-  // Puts the maze of `rows` in place of the window's maze, as stage 0 would have laid it out, with
-  // the trail reset and the view computed for the window; the picture counts as finished.
+  // Lays out the maze of `rows` as the next maze (the first, or a new one through the menu) and draws
+  // its picture; the trail starts afresh and the view follows the maze. What was drawn is forgotten.
   void UseMaze(const std::vector<std::string_view>& rows) {
-    if (!form.MazeLaidOut()) ShowAndDraw();
-    Maze maze;
-    maze.Grid = GridFromPicture(rows);
-    const auto columns = static_cast<std::int16_t>(maze.Grid.LastCol() / 2);
-    const auto roomRows = static_cast<std::int16_t>(maze.Grid.LastRow() / 2);
-    maze.Layout = MazeLayout{columns, roomRows, static_cast<std::int16_t>(columns * roomRows), maze.Grid.LastCol(),
-                             maze.Grid.LastRow()};
-    maze.PathStack.resize(static_cast<std::size_t>(maze.Layout.RoomCount) + 1);
-    probe.PutMazeInPlace(std::move(maze));
+    mazes.LayOutNext(SquareMazeOfPicture(rows));
+    if (form.MazeLaidOut()) {
+      window.ClickMenu(Menu::Action, item::New);
+      window.RunTimer();
+    } else {
+      ShowAndDraw();
+    }
+    ASSERT_FALSE(mazes.Pending()) << "the maze was not laid out";
+    ASSERT_EQ(form.RunState(), CycleStage::Idle);
     window.surface.Forget();
   }
 
@@ -66,6 +65,8 @@ class SquareFixture : public FormFixture {
     return out;
   }
   COLORREF Rgb(Shade shade) const { return form.GetShades().ShadeColors[static_cast<std::size_t>(shade)]; }
+
+  HandMadeMazes mazes{form, [this] { return readClock(); }};
 };
 
 // The smallest maze, 2 by 2 rooms; its solution goes right from the start room, then down to the exit.
