@@ -37,7 +37,8 @@ inline constexpr const char* kTouchInstruction = "Swipe or tap a room to walk.";
 
 // Fills a newly laid-out maze in place of the timed search: the function gets the maze with its
 // layout and sized grid and stack, and must leave the maze with its solution marked; it returns the
-// digits of the maze it built.
+// digits of the maze it built. It may lay out rooms of its own instead (a maze drawn by hand): the
+// trail and the view follow the maze's layout.
 using MazeChooserFn = std::function<SeedDigits(Maze&, RoomStyle)>;
 
 // What the game is built with beside its window. An empty member takes the usual part.
