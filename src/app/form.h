@@ -107,7 +107,7 @@ class frmWendral : public FormEvents {
   const Maze& GetMaze() const { return maze_; }
   const SeedDigits& MazeDigits() const { return mazeDigits_; }
   const ViewGeometry& View() const { return view_; }
-  const Shades& GetShades() const { return shades_; }
+  const Shades& GetShades() const { return shades_.Get(); }
   const Walk& GetWalk() const { return walk_; }
   // True while a walk to a clicked room goes on.
   bool WalkingToRoom() const { return !route_.empty(); }
@@ -143,7 +143,7 @@ class frmWendral : public FormEvents {
 
   // ---- the cycle ----
   RoomStyleDriver& SelectedDriver() const;
-  Painter MakePainter() const { return Painter(window_, shades_, view_); }
+  Painter MakePainter() const { return Painter(window_, shades_.Get(), view_); }
   // The drawing area in device pixels, which the view geometry is computed for (the layout is not:
   // it follows the area in twips, so a window shows the same maze on any screen).
   DrawingArea ReadDeviceArea() const;
@@ -190,7 +190,7 @@ class frmWendral : public FormEvents {
   Maze maze_;
   SeedDigits mazeDigits_{};
   ViewGeometry view_;
-  Shades shades_;
+  ScopedShades shades_;  // made at load, reset at close
   Walk walk_;
   std::unique_ptr<RoomStyleDriver> squareDriver_;
   std::unique_ptr<RoomStyleDriver> hexDriver_;

@@ -35,7 +35,7 @@ void frmWendral::Form_Load() {
   ShowStyleChecks();
   window_.SetMenuEnabled(Menu::Action, item::Solve, false);
   window_.SetMenuEnabled(Menu::Action, item::Clear, false);
-  shades_.InitShades(window_.Hdc());
+  shades_.Remake(window_.Hdc());
 }
 
 void frmWendral::Form_Paint() { Redraw(); }
