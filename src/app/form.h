@@ -140,6 +140,18 @@ class frmWendral : public FormEvents {
   void PlaceControls(const WindowGeometry& geometry);
   // The window closes: no more cycles, timers or walks; the game's objects go.
   void CloseDown();
+  // ---- the cycle's own steps (src/app/transitions.cpp) ----
+  // Stage 0 laid out a new maze with a driver: it is the one to walk and draw, and its view is to be
+  // computed.
+  void MazeInPlace(RoomStyleDriver& driver);
+  // Stage 0 computed the view geometry (in device pixels) for the maze and the window as they are now.
+  void UseView(const ViewGeometry& view);
+  // Stage 0 is done: the drawing stages follow, from the first.
+  void BeginStages();
+  // A drawing stage is done: `next` comes, as the driver returned it (Idle after the last wall stage).
+  void AdvanceStage(CycleStage next);
+  // The finishing drawings are done: nothing is pending, Solve and Clear are on.
+  void FinishPicture();
 
   // ---- the cycle ----
   RoomStyleDriver& SelectedDriver() const;
