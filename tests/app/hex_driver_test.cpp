@@ -149,7 +149,7 @@ TEST_F(HexFixture, AWholeCycleLeavesNoDrawingObjectAndNoPaletteSelectedAtAYield)
   window.dc().planes = 1;
   window.dc().bitsPerPixel = 8;
   window.dc().numColors = 20;
-  probe.shades().InitShades(window.Hdc());
+  probe.RemakeShades();
   ASSERT_TRUE(probe.shades().UsePalette);
   const int palettes = LiveGdiObjects(GdiKind::Palette);
   DrawHex();
@@ -160,9 +160,8 @@ TEST_F(HexFixture, AWholeCycleLeavesNoDrawingObjectAndNoPaletteSelectedAtAYield)
   EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), palettes);
   EXPECT_EQ(window.paletteOpenAtYield, 0);
   EXPECT_GT(window.surface.FillCount(), 0u);
-  // The game palette lives as long as the program; this test made it, so it deletes it.
-  DeleteObject(probe.shades().GamePalette);
-  probe.shades().GamePalette = 0;
+  // The game palette lives as long as the form's shades: it goes when the window closes.
+  window.Close();
   EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), palettes - 1);
 }
 

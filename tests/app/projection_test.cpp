@@ -58,7 +58,7 @@ TEST_F(Projection, FloorsXAndRoundsYHalfToEven) {
 
 TEST_F(Projection, FacesAndLinesLeaveNoLiveObjects) {
   SetAvail(298, 288);
-  probe.shades().InitShades(window.Hdc());
+  probe.RemakeShades();
   window.surface.Forget();
   const Painter painter = FacePainter();
   painter.DrawQuad({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, 7);
@@ -81,7 +81,7 @@ TEST_F(Projection, FacesAndLinesLeaveNoLiveObjects) {
 
 TEST_F(Projection, RefusedObjectsLeaveTheFaceUndrawnAndLeakNothing) {
   SetAvail(298, 288);
-  probe.shades().InitShades(window.Hdc());
+  probe.RemakeShades();
   for (GdiKind refused : {GdiKind::Brush, GdiKind::Region, GdiKind::Pen}) {
     window.RefuseObjects([refused](GdiKind k) { return k == refused; });
     window.surface.Forget();

@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RefusedObjects,
 TEST_F(SquareDriverTest, PaletteIsSelectedOnlyWhileDrawing) {
   window.dc().bitsPerPixel = 8;
   window.dc().numColors = 20;
-  probe.shades().InitShades(window.Hdc());
+  probe.RemakeShades();
   ASSERT_TRUE(probe.shades().UsePalette);
   ShowAndDraw(400, 298);
   window.PressKey(vk::Down);
@@ -229,7 +229,6 @@ TEST_F(SquareDriverTest, PaletteIsSelectedOnlyWhileDrawing) {
   const auto lines = window.surface.Lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back().rgb, RGB(255, 0, 0));
-  DeleteObject(probe.shades().GamePalette);
 }
 
 TEST_F(SquareDriverTest, PaintBeforeAnyMazeLaysOneOut) {

@@ -135,7 +135,7 @@ TEST_F(Walking, KeysDoNothingWhileBuildingOrAfterSolve) {
 TEST_F(Walking, StepDrawsWithThePaletteSelectedAndLeavesNothingLive) {
   window.dc().bitsPerPixel = 8;
   window.dc().numColors = 20;
-  probe.shades().InitShades(window.Hdc());
+  probe.RemakeShades();
   UseMaze(testing::kThreeByThree);
   const int live = LiveGdiObjects();
   window.PressKey(vk::Right);
@@ -143,7 +143,6 @@ TEST_F(Walking, StepDrawsWithThePaletteSelectedAndLeavesNothingLive) {
   EXPECT_EQ(window.surface.Lines()[0].rgb, RGB(0, 255, 0)) << "green through the palette";
   EXPECT_EQ(window.dc().palette, 0u);
   EXPECT_EQ(LiveGdiObjects(), live);
-  DeleteObject(probe.shades().GamePalette);
 }
 
 }  // namespace

@@ -27,7 +27,10 @@ class FormProbe {
   RoomStyle& selectedStyle() { return f_.selectedStyle_; }
   Maze& maze() { return f_.maze_; }
   Walk& walk() { return f_.walk_; }
-  Shades& shades() { return f_.shades_; }
+  const Shades& shades() { return f_.shades_.Get(); }
+  // The shades decided afresh from the window's device context as it reports now, as a load decides
+  // them (for a test that makes the display a palette one after the fixture loaded the form).
+  void RemakeShades() { f_.shades_.Remake(f_.window_.Hdc()); }
   ViewGeometry& view() { return f_.view_; }
   SquareDriver& square() { return static_cast<SquareDriver&>(*f_.squareDriver_); }
   HexDriver& hex() { return static_cast<HexDriver&>(*f_.hexDriver_); }
