@@ -94,7 +94,11 @@ int main() {
                                             }});
 
   const NamedMazeReading reading = ReadMazeFragment(WebWindow::AddressFragment());
-  if (!reading.Why.empty()) WebWindow::LogLine("wendral: the maze in the address is ignored: " + reading.Why);
+  if (!reading.Why.empty()) {
+    // The player followed a link: say on the page, not only in the console, why its maze is not the one shown.
+    WebWindow::LogLine("wendral: the maze in the address is ignored: " + reading.Why);
+    WebWindow::ShowNote("The maze in this link could not be opened (" + reading.Why + "); here is a new maze.");
+  }
   if (reading.Maze) form.StartWithMaze(*reading.Maze);
 
   window.Attach(&form);

@@ -27,7 +27,8 @@ void frmWendral::Timer1_Timer() {
     case CycleStage::HexEdges:
     case CycleStage::Walls: {
       const bool wallStage = runState_ == CycleStage::Walls;
-      if (driver.DrawStage(runState_, MakePainter(), maze_)) {
+      if (const std::optional<CycleStage> next = driver.DrawStage(runState_, MakePainter(), maze_)) {
+        AdvanceStage(*next);
         AfterStage(wallStage);
       } else {
         window_.DoEvents();  // a stage of the other style: nothing to draw
@@ -51,18 +52,16 @@ void frmWendral::SetUpStage(RoomStyleDriver& driver) {
     if (namedLayout_) layout = LayoutFor(startMaze_->Style, startMaze_->RoomColumns, startMaze_->RoomRows);
     ReadTilt();
     LayOutMaze(driver, layout);
-    viewDirty_ = true;  // the view geometry follows the room counts
   }
   if (viewDirty_) {
     // A named maze is fitted to the window as it is now, unless its rooms are the window's own.
     const MazeLayout windowLayout = namedLayout_ ? driver.LayoutForArea(ReadTwipsArea()) : maze_.Layout;
     window_.Cls();
-    view_ = ViewOfNamedMaze(driver, maze_.Layout, tiltDegrees_, ReadDeviceArea(), windowLayout);
-    viewDirty_ = false;
+    UseView(ViewOfNamedMaze(driver, maze_.Layout, tiltDegrees_, ReadDeviceArea(), windowLayout));
     AnnounceMaze();
   }
   if (runState_ != CycleStage::StartOver) return;
-  runState_ = CycleStage::SetUpDone;
+  BeginStages();
   AfterStage(false);
 }
 
@@ -70,9 +69,8 @@ void frmWendral::LayOutMaze(RoomStyleDriver& driver, const MazeLayout& layout) {
   maze_.LayOut(layout);
   walk_.WalkGrid.Resize(layout.GridLastRow, layout.GridLastCol);
   ChooseMaze(driver.Style());
-  mazeDriver_ = &driver;
   ResetWalk(walk_, maze_, driver.Style());
-  newMazeNeeded_ = false;
+  MazeInPlace(driver);
 }
 
 void frmWendral::ChooseMaze(RoomStyle style) {
@@ -112,7 +110,6 @@ void frmWendral::AfterStage(bool wallStage) {
 }
 
 void frmWendral::FinishCycle() {
-  drawPending_ = false;
   // The maze on screen decides: the style menu may have changed during the last yield.
   const RoomStyleDriver& driver = mazeDriver_ != nullptr ? *mazeDriver_ : SelectedDriver();
   DrawFinishing(driver, MakePainter(), maze_, PictureFinish{walk_.WalkGrid, exitReached_, solutionShown_});
@@ -123,8 +120,7 @@ void frmWendral::FinishCycle() {
   } else {
     window_.SetStatusText(window_.TouchFirst() ? text::kTouchInstruction : driver.Instruction());
   }
-  window_.SetMenuEnabled(Menu::Action, item::Solve, true);
-  window_.SetMenuEnabled(Menu::Action, item::Clear, true);
+  FinishPicture();
 }
 
 void frmWendral::StartWithMaze(const NamedMaze& maze) {

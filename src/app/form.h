@@ -112,7 +112,7 @@ class frmWendral : public FormEvents {
   const Maze& GetMaze() const { return maze_; }
   const SeedDigits& MazeDigits() const { return mazeDigits_; }
   const ViewGeometry& View() const { return view_; }
-  const Shades& GetShades() const { return shades_; }
+  const Shades& GetShades() const { return shades_.Get(); }
   const Walk& GetWalk() const { return walk_; }
   // The build driver of a room style, with its working fields as the picture under way left them.
   const RoomStyleDriver& StyleDriver(RoomStyle style) const {
@@ -149,10 +149,22 @@ class frmWendral : public FormEvents {
   void PlaceControls(const WindowGeometry& geometry);
   // The window closes: no more cycles, timers or walks; the game's objects go.
   void CloseDown();
+  // ---- the cycle's own steps (src/app/transitions.cpp) ----
+  // Stage 0 laid out a new maze with a driver: it is the one to walk and draw, and its view is to be
+  // computed.
+  void MazeInPlace(RoomStyleDriver& driver);
+  // Stage 0 computed the view geometry (in device pixels) for the maze and the window as they are now.
+  void UseView(const ViewGeometry& view);
+  // Stage 0 is done: the drawing stages follow, from the first.
+  void BeginStages();
+  // A drawing stage is done: `next` comes, as the driver returned it (Idle after the last wall stage).
+  void AdvanceStage(CycleStage next);
+  // The finishing drawings are done: nothing is pending, Solve and Clear are on.
+  void FinishPicture();
 
   // ---- the cycle ----
   RoomStyleDriver& SelectedDriver() const;
-  Painter MakePainter() const { return Painter(window_, shades_, view_); }
+  Painter MakePainter() const { return Painter(window_, shades_.Get(), view_); }
   // The drawing area in device pixels, which the view geometry is computed for (the layout is not:
   // it follows the area in twips, so a window shows the same maze on any screen).
   DrawingArea ReadDeviceArea() const;
@@ -199,7 +211,7 @@ class frmWendral : public FormEvents {
   Maze maze_;
   SeedDigits mazeDigits_{};
   ViewGeometry view_;
-  Shades shades_;
+  ScopedShades shades_;  // made at load, reset at close
   Walk walk_;
   std::unique_ptr<RoomStyleDriver> squareDriver_;
   std::unique_ptr<RoomStyleDriver> hexDriver_;

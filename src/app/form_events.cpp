@@ -72,7 +72,7 @@ void frmWendral::Form_KeyDown(std::int16_t& keyCode, std::int16_t /*shift*/) {
 
 void frmWendral::ReleaseGameObjects() {
   // Everything the window made for its life goes with it: the grids, the stack and the palette.
-  shades_.Release();
+  shades_.Reset();
   maze_.Grid.Release();
   maze_.PathStack = PathStack{};
   walk_.WalkGrid.Release();

@@ -1,5 +1,6 @@
 // The shell's transitions: load, repaint, new maze, minimize, restore, too small, new screen ratio and
-// close, each setting the shell's flags together; and the invariants they keep, checked after every
+// close, and the cycle's own steps (a maze laid out, the view computed, the stages begun, moved on and
+// finished), each setting the shell's flags together; and the invariants they keep, checked after every
 // event by the event fuzzer.
 #include "app/form.h"
 
@@ -35,7 +36,7 @@ void frmWendral::Form_Load() {
   ShowStyleChecks();
   window_.SetMenuEnabled(Menu::Action, item::Solve, false);
   window_.SetMenuEnabled(Menu::Action, item::Clear, false);
-  shades_.InitShades(window_.Hdc());
+  shades_.Remake(window_.Hdc());
 }
 
 void frmWendral::Form_Paint() { Redraw(); }
@@ -130,6 +131,27 @@ void frmWendral::PlaceControls(const WindowGeometry& geometry) {
   window_.SetScrollLeftTwips(w - geometry.ScrollWidthTwips);
   window_.SetStatusTopTwips(s - h);
   window_.SetStatusWidthTwips(w);
+}
+
+void frmWendral::MazeInPlace(RoomStyleDriver& driver) {
+  mazeDriver_ = &driver;
+  newMazeNeeded_ = false;
+  viewDirty_ = true;  // the view geometry follows the room counts
+}
+
+void frmWendral::UseView(const ViewGeometry& view) {
+  view_ = view;
+  viewDirty_ = false;
+}
+
+void frmWendral::BeginStages() { runState_ = CycleStage::SetUpDone; }
+
+void frmWendral::AdvanceStage(CycleStage next) { runState_ = next; }
+
+void frmWendral::FinishPicture() {
+  drawPending_ = false;
+  window_.SetMenuEnabled(Menu::Action, item::Solve, true);
+  window_.SetMenuEnabled(Menu::Action, item::Clear, true);
 }
 
 void frmWendral::CloseDown() {

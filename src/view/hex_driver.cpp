@@ -40,57 +40,51 @@ ViewGeometry HexDriver::ComputeView(const MazeLayout& layout, double tiltDegrees
   return v;
 }
 
-bool HexDriver::DrawStage(CycleStage& stage, const Painter& painter, const Maze& maze) {
+std::optional<CycleStage> HexDriver::DrawStage(CycleStage stage, const Painter& painter, const Maze& maze) {
   const std::int16_t gridLastRow = maze.Layout.GridLastRow;
   const std::int16_t gridLastCol = maze.Layout.GridLastCol;
   switch (stage) {
     case CycleStage::SetUpDone:
       BuildHexTemplates(painter.View().MazeWidth);
       DrawRow = 0;
-      stage = CycleStage::HexFloor;
-      return true;
+      return CycleStage::HexFloor;
     case CycleStage::HexFloor: {
       const PaintSession session(painter);
       if (DrawRow <= gridLastRow - 1) {
         DrawHexFloorBand(painter, gridLastRow);
         DrawRow = static_cast<std::int16_t>(DrawRow + 4);
-      } else {
-        PrepareHexEdgePieces();
-        DrawColumn = 0;
-        stage = CycleStage::HexEdges;
+        return CycleStage::HexFloor;
       }
-      return true;
+      PrepareHexEdgePieces();
+      DrawColumn = 0;
+      return CycleStage::HexEdges;
     }
     case CycleStage::HexEdges: {
       const PaintSession session(painter);
       if (DrawColumn <= gridLastCol) {
         DrawHexEdgePieces(painter);
         DrawColumn = static_cast<std::int16_t>(DrawColumn + 8);
-      } else {
-        RowPhase = 0;
-        RowOffsetY = 0;
-        DrawRow = 0;
-        stage = CycleStage::Walls;
+        return CycleStage::HexEdges;
       }
-      return true;
+      RowPhase = 0;
+      RowOffsetY = 0;
+      DrawRow = 0;
+      return CycleStage::Walls;
     }
     case CycleStage::Walls: {
       const PaintSession session(painter);
-      if (DrawRow > gridLastRow) {
-        stage = CycleStage::Idle;
-      } else {
-        DrawHexWallRow(painter, maze.Grid, gridLastCol);
-        RowPhase = static_cast<std::uint8_t>(RowPhase + 1);
-        if (RowPhase >= 4) {
-          RowPhase = 0;
-          RowOffsetY = Sqrt3 + RowOffsetY;
-        }
-        DrawRow = static_cast<std::int16_t>(DrawRow + 1);
+      if (DrawRow > gridLastRow) return CycleStage::Idle;
+      DrawHexWallRow(painter, maze.Grid, gridLastCol);
+      RowPhase = static_cast<std::uint8_t>(RowPhase + 1);
+      if (RowPhase >= 4) {
+        RowPhase = 0;
+        RowOffsetY = Sqrt3 + RowOffsetY;
       }
-      return true;
+      DrawRow = static_cast<std::int16_t>(DrawRow + 1);
+      return CycleStage::Walls;
     }
     default:
-      return false;
+      return std::nullopt;
   }
 }
 

@@ -19,7 +19,7 @@ class HexDriver final : public RoomStyleDriver {
   const char* Instruction() const override;
   MazeLayout LayoutForArea(const DrawingArea& twips) const override;
   ViewGeometry ComputeView(const MazeLayout& layout, double tiltDegrees, const DrawingArea& device) const override;
-  bool DrawStage(CycleStage& stage, const Painter& painter, const Maze& maze) override;
+  std::optional<CycleStage> DrawStage(CycleStage stage, const Painter& painter, const Maze& maze) override;
   void DrawTrail(const Painter& painter, const MazeLayout& layout, const Grid& walkGrid,
                  bool exitReached) const override;
   void DrawSolution(const Painter& painter, const Maze& maze) const override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "maze/maze_library.h"
 #include "view/cycle_stage.h"
@@ -32,9 +33,10 @@ class RoomStyleDriver {
   // pixels (the pixels of the picture; see Window::DevicePixelRatio).
   virtual ViewGeometry ComputeView(const MazeLayout& layout, double tiltDegrees, const DrawingArea& device) const = 0;
 
-  // One drawing stage (SetUpDone up to Walls): draws a slice of the picture and moves `stage` on; the
-  // last wall stage sets Idle. False, and nothing done, for a stage the style does not have.
-  virtual bool DrawStage(CycleStage& stage, const Painter& painter, const Maze& maze) = 0;
+  // One drawing stage (SetUpDone up to Walls): draws a slice of the picture and returns the stage that
+  // comes next (the same one while slices of it are left; Idle after the last wall stage). Nothing,
+  // and nothing done, for a stage the style does not have. The caller keeps the stage.
+  virtual std::optional<CycleStage> DrawStage(CycleStage stage, const Painter& painter, const Maze& maze) = 0;
 
   // The walked trail over a finished picture; the exit segment only once the exit is reached.
   virtual void DrawTrail(const Painter& painter, const MazeLayout& layout, const Grid& walkGrid,

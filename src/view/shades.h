@@ -34,14 +34,28 @@ class Shades {
   HPALETTE GamePalette = 0;
 };
 
-// The shades of a picture drawn within one scope: decided from the device context (InitShades) on
-// construction, the game palette deleted on destruction.
+// The shades of a picture and the game palette they may have made, owned together: decided from a
+// device context (InitShades) on construction or by Remake, the game palette deleted by Reset, by the
+// next Remake and on destruction, so no holder has to remember it. An empty holder (default
+// constructed, or reset) has no palette and every shade black.
 class ScopedShades {
  public:
+  ScopedShades() = default;
   explicit ScopedShades(HDC dc) { shades_.InitShades(dc); }
   ~ScopedShades() { shades_.Release(); }
   ScopedShades(const ScopedShades&) = delete;
   ScopedShades& operator=(const ScopedShades&) = delete;
+
+  // Decides the shades afresh from what a device context reports now; a palette made before is deleted.
+  void Remake(HDC dc) {
+    Reset();
+    shades_.InitShades(dc);
+  }
+  // Empty again, the game palette (if any) deleted.
+  void Reset() {
+    shades_.Release();
+    shades_ = Shades{};
+  }
 
   const Shades& Get() const { return shades_; }
 

@@ -86,18 +86,13 @@ ViewGeometry SquareDriver::ComputeView(const MazeLayout& layout, double tiltDegr
   return v;
 }
 
-bool SquareDriver::DrawStage(CycleStage& stage, const Painter& painter, const Maze& maze) {
-  if (stage == CycleStage::SetUpDone) {
-    SquareFloorStage(stage, painter);
-  } else if (stage == CycleStage::Walls) {
-    SquareWallStage(stage, painter, maze);
-  } else {
-    return false;
-  }
-  return true;
+std::optional<CycleStage> SquareDriver::DrawStage(CycleStage stage, const Painter& painter, const Maze& maze) {
+  if (stage == CycleStage::SetUpDone) return SquareFloorStage(painter);
+  if (stage == CycleStage::Walls) return SquareWallStage(painter, maze);
+  return std::nullopt;
 }
 
-void SquareDriver::SquareFloorStage(CycleStage& stage, const Painter& painter) {
+CycleStage SquareDriver::SquareFloorStage(const Painter& painter) {
   const ViewGeometry& v = painter.View();
   PutFootprint(ShapeTemplate, kPost, kPostFootprint);
   PutFootprint(ShapeTemplate, kHorizontalWall, kHorizontalFootprint);
@@ -110,51 +105,50 @@ void SquareDriver::SquareFloorStage(CycleStage& stage, const Painter& painter) {
                    {floor[3].x, floor[3].y, 0}, kFloorShade);
   RowOffsetY = 0;
   DrawRow = 0;
-  stage = CycleStage::Walls;
+  return CycleStage::Walls;
 }
 
-void SquareDriver::SquareWallStage(CycleStage& stage, const Painter& painter, const Maze& maze) {
+CycleStage SquareDriver::SquareWallStage(const Painter& painter, const Maze& maze) {
   const std::int16_t gridLastRow = maze.Layout.GridLastRow;
   const std::int16_t gridLastCol = maze.Layout.GridLastCol;
   const PaintSession session(painter);
-  if (DrawRow > gridLastRow) {
-    stage = CycleStage::Idle;
-  } else {
-    // The even row: posts at even columns, horizontal walls at odd ones.
-    const Byte* cells = maze.Grid[DrawRow];
-    PlaceFootprint(ShapeCorners, ShapeTemplate, kPost, RowOffsetY);
-    for (DrawColumn = 0; DrawColumn <= gridLastCol; DrawColumn = static_cast<std::int16_t>(DrawColumn + 2)) {
-      if (cells[DrawColumn] == kCellSolid) DrawSquareSides(painter, Footprint(ShapeCorners, kPost));
-      MoveFootprintRight(ShapeCorners, kPost);
-    }
-    PlaceFootprint(ShapeCorners, ShapeTemplate, kPost, RowOffsetY);
-    PlaceFootprint(ShapeCorners, ShapeTemplate, kHorizontalWall, RowOffsetY);
-    for (DrawColumn = 0; DrawColumn <= gridLastCol; DrawColumn = static_cast<std::int16_t>(DrawColumn + 1)) {
-      const int kind = DrawColumn % 2 == 0 ? kPost : kHorizontalWall;
-      if (cells[DrawColumn] == kCellSolid) painter.DrawBlockFrontTop(Footprint(ShapeCorners, kind), kNearFaceShade);
-      MoveFootprintRight(ShapeCorners, kind);
-    }
+  if (DrawRow > gridLastRow) return CycleStage::Idle;
 
-    // The odd row below it: vertical walls at even columns; the rooms show the floor.
-    DrawRow = static_cast<std::int16_t>(DrawRow + 1);
-    if (DrawRow <= gridLastRow) {
-      const Byte* oddCells = maze.Grid[DrawRow];
-      PlaceFootprint(ShapeCorners, ShapeTemplate, kVerticalWall, RowOffsetY);
-      for (DrawColumn = 0; DrawColumn <= gridLastCol; DrawColumn = static_cast<std::int16_t>(DrawColumn + 2)) {
-        if (oddCells[DrawColumn] == kCellSolid) DrawSquareSides(painter, Footprint(ShapeCorners, kVerticalWall));
-        MoveFootprintRight(ShapeCorners, kVerticalWall);
-      }
-      PlaceFootprint(ShapeCorners, ShapeTemplate, kVerticalWall, RowOffsetY);
-      for (DrawColumn = 0; DrawColumn <= gridLastCol; DrawColumn = static_cast<std::int16_t>(DrawColumn + 2)) {
-        if (oddCells[DrawColumn] == kCellSolid) {
-          painter.DrawBlockFrontTop(Footprint(ShapeCorners, kVerticalWall), kNearFaceShade);
-        }
-        MoveFootprintRight(ShapeCorners, kVerticalWall);
-      }
-      DrawRow = static_cast<std::int16_t>(DrawRow + 1);
-    }
-    RowOffsetY += 1.0;
+  // The even row: posts at even columns, horizontal walls at odd ones.
+  const Byte* cells = maze.Grid[DrawRow];
+  PlaceFootprint(ShapeCorners, ShapeTemplate, kPost, RowOffsetY);
+  for (DrawColumn = 0; DrawColumn <= gridLastCol; DrawColumn = static_cast<std::int16_t>(DrawColumn + 2)) {
+    if (cells[DrawColumn] == kCellSolid) DrawSquareSides(painter, Footprint(ShapeCorners, kPost));
+    MoveFootprintRight(ShapeCorners, kPost);
   }
+  PlaceFootprint(ShapeCorners, ShapeTemplate, kPost, RowOffsetY);
+  PlaceFootprint(ShapeCorners, ShapeTemplate, kHorizontalWall, RowOffsetY);
+  for (DrawColumn = 0; DrawColumn <= gridLastCol; DrawColumn = static_cast<std::int16_t>(DrawColumn + 1)) {
+    const int kind = DrawColumn % 2 == 0 ? kPost : kHorizontalWall;
+    if (cells[DrawColumn] == kCellSolid) painter.DrawBlockFrontTop(Footprint(ShapeCorners, kind), kNearFaceShade);
+    MoveFootprintRight(ShapeCorners, kind);
+  }
+
+  // The odd row below it: vertical walls at even columns; the rooms show the floor.
+  DrawRow = static_cast<std::int16_t>(DrawRow + 1);
+  if (DrawRow <= gridLastRow) {
+    const Byte* oddCells = maze.Grid[DrawRow];
+    PlaceFootprint(ShapeCorners, ShapeTemplate, kVerticalWall, RowOffsetY);
+    for (DrawColumn = 0; DrawColumn <= gridLastCol; DrawColumn = static_cast<std::int16_t>(DrawColumn + 2)) {
+      if (oddCells[DrawColumn] == kCellSolid) DrawSquareSides(painter, Footprint(ShapeCorners, kVerticalWall));
+      MoveFootprintRight(ShapeCorners, kVerticalWall);
+    }
+    PlaceFootprint(ShapeCorners, ShapeTemplate, kVerticalWall, RowOffsetY);
+    for (DrawColumn = 0; DrawColumn <= gridLastCol; DrawColumn = static_cast<std::int16_t>(DrawColumn + 2)) {
+      if (oddCells[DrawColumn] == kCellSolid) {
+        painter.DrawBlockFrontTop(Footprint(ShapeCorners, kVerticalWall), kNearFaceShade);
+      }
+      MoveFootprintRight(ShapeCorners, kVerticalWall);
+    }
+    DrawRow = static_cast<std::int16_t>(DrawRow + 1);
+  }
+  RowOffsetY += 1.0;
+  return CycleStage::Walls;
 }
 
 void SquareDriver::DrawSquareSides(const Painter& painter, const std::array<PlanePoint, 4>& c) {

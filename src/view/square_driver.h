@@ -18,7 +18,7 @@ class SquareDriver final : public RoomStyleDriver {
   const char* Instruction() const override;
   MazeLayout LayoutForArea(const DrawingArea& twips) const override;
   ViewGeometry ComputeView(const MazeLayout& layout, double tiltDegrees, const DrawingArea& device) const override;
-  bool DrawStage(CycleStage& stage, const Painter& painter, const Maze& maze) override;
+  std::optional<CycleStage> DrawStage(CycleStage stage, const Painter& painter, const Maze& maze) override;
   void DrawTrail(const Painter& painter, const MazeLayout& layout, const Grid& walkGrid,
                  bool exitReached) const override;
   void DrawSolution(const Painter& painter, const Maze& maze) const override;
@@ -35,8 +35,9 @@ class SquareDriver final : public RoomStyleDriver {
   double RowOffsetY = 0;
 
  private:
-  void SquareFloorStage(CycleStage& stage, const Painter& painter);
-  void SquareWallStage(CycleStage& stage, const Painter& painter, const Maze& maze);
+  // Each returns the stage that comes next.
+  CycleStage SquareFloorStage(const Painter& painter);
+  CycleStage SquareWallStage(const Painter& painter, const Maze& maze);
 };
 
 }  // namespace wendral

@@ -12,7 +12,9 @@ void DrawFinishing(const RoomStyleDriver& driver, const Painter& painter, const 
 bool DrawWholePicture(RoomStyleDriver& driver, const Painter& painter, const Maze& maze, const PictureFinish& finish) {
   CycleStage stage = CycleStage::SetUpDone;
   while (PictureInProgress(stage)) {
-    if (!driver.DrawStage(stage, painter, maze)) return false;
+    const std::optional<CycleStage> next = driver.DrawStage(stage, painter, maze);
+    if (!next) return false;
+    stage = *next;
   }
   DrawFinishing(driver, painter, maze, finish);
   return true;

@@ -162,7 +162,7 @@ TEST_F(HexFixture, AWholeCycleLeavesNoDrawingObjectAndNoPaletteSelectedAtAYield)
   EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), palettes);
   EXPECT_EQ(window.paletteOpenAtYield, 0);
   EXPECT_GT(window.surface.FillCount(), 0u);
-  // The game palette lives as long as the window: closing it deletes the palette.
+  // The game palette lives as long as the form's shades: it goes when the window closes.
   window.Close();
   EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), palettes - 1);
 }

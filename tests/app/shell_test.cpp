@@ -71,6 +71,43 @@ TEST(Shades, ColourOfAShadeWithAndWithoutThePalette) {
   EXPECT_EQ(rgbForm.PaletteRecord.palPalEntry[14].peFlags, PC_NOCOLLAPSE);
 }
 
+// The holder deletes every palette it made exactly once: on a new decision, on a reset and with itself.
+TEST(Shades, HolderDeletesEachPaletteItMade) {
+  FakeWindow window;
+  window.dc().bitsPerPixel = 8;
+  window.dc().numColors = 20;
+  {
+    ScopedShades shades;
+    EXPECT_FALSE(shades.Get().UsePalette) << "empty until made";
+    shades.Remake(window.Hdc());
+    ASSERT_TRUE(shades.Get().UsePalette);
+    shades.Remake(window.Hdc());
+    EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), 1) << "the first palette went with the new decision";
+    shades.Reset();
+    EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), 0);
+    EXPECT_FALSE(shades.Get().UsePalette);
+    EXPECT_EQ(shades.Get().GamePalette, 0u);
+    shades.Remake(window.Hdc());
+  }
+  EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), 0) << "gone with its holder";
+}
+
+// A form that goes without Form_Unload (a program ending otherwise) leaves no palette behind.
+TEST(Shades, PaletteMadeAtLoadGoesWithTheFormWithoutAnUnload) {
+  FakeWindow window;
+  window.dc().bitsPerPixel = 8;
+  window.dc().numColors = 20;
+  {
+    frmWendral form(window, FormParts{[] { return 45123.4531f; }, {}});
+    window.Attach(&form);
+    window.Load();
+    ASSERT_TRUE(form.GetShades().UsePalette);
+    EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), 1);
+    window.Attach(nullptr);
+  }
+  EXPECT_EQ(LiveGdiObjects(GdiKind::Palette), 0);
+}
+
 TEST(SeedText, WrittenLikeTheClockReading) {
   const std::pair<float, const char*> cases[] = {
       {45123.4531f, " 45123.45"}, {60.0f, " 60"}, {0.5f, " .5"}, {86399.99f, " 86399.99"},

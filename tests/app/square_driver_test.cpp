@@ -229,7 +229,6 @@ TEST_F(SquareDriverTest, PaletteIsSelectedOnlyWhileDrawing) {
   const auto lines = window.surface.Lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back().rgb, RGB(255, 0, 0));
-  window.Close();  // the palette goes with the window
 }
 
 TEST_F(SquareDriverTest, PaintBeforeAnyMazeLaysOneOut) {

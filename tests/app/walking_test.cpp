@@ -162,7 +162,6 @@ TEST_F(Walking, StepDrawsWithThePaletteSelectedAndLeavesNothingLive) {
   EXPECT_EQ(window.surface.Lines()[0].rgb, RGB(0, 255, 0)) << "green through the palette";
   EXPECT_EQ(window.dc().palette, 0u);
   EXPECT_EQ(LiveGdiObjects(), live);
-  window.Close();  // the palette goes with the window
 }
 
 }  // namespace

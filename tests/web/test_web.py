@@ -416,6 +416,10 @@ class Page(Browser):
         self.assertEqual(len(lines), 1, lines)
         self.assertIn('style=\\"round\\": the style is square or hex', lines[0])
         self.assertNotEqual(self.fragment()["rooms"], "10x6")  # the window's own maze
+        # The player sees why, for a few seconds, over the picture.
+        self.assertEqual(self.js("return document.getElementById('note').textContent"),
+                         'The maze in this link could not be opened (style="round": the style is square or hex); '
+                         'here is a new maze.')
 
     def test_about_box_by_keyboard_and_mouse_then_exit(self):
         self.open()

@@ -64,6 +64,7 @@ EM_JS(char*, web_fragment, (), {
   return p;
 });
 EM_JS(void, web_log_line, (const char* line), { console.warn(UTF8ToString(line)); });
+EM_JS(void, web_show_note, (const char* text), { Module.wendral.showNote(UTF8ToString(text)); });
 // A moment for the browser between two slices of work: a message to the page itself, which (unlike a
 // timer) the browser does not hold back for a few milliseconds.
 EM_ASYNC_JS(void, web_yield, (), {
@@ -152,6 +153,7 @@ std::string WebWindow::AddressFragment() {
 }
 
 void WebWindow::LogLine(const std::string& line) { web_log_line(line.c_str()); }
+void WebWindow::ShowNote(const std::string& text) { web_show_note(text.c_str()); }
 
 void WebWindow::Attach(FormEvents* events) {
   YieldIfLong();  // after the page's start (the WebAssembly made ready to run)

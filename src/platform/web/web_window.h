@@ -40,6 +40,8 @@ class WebWindow : public WindowBase {
   static std::string AddressFragment();
   // One line on the browser's console.
   static void LogLine(const std::string& line);
+  // Shows the player a note over the picture for a few seconds (no dialog, nothing to answer).
+  static void ShowNote(const std::string& text);
   // The longest the page's work runs before the browser gets a moment, in ms: on a phone's processor,
   // a quarter as fast as a desktop's, a slice with what ends it (the shape being drawn, the candidate
   // being measured) still finishes well within 50 ms.
