@@ -27,18 +27,37 @@ namespace {
 constexpr double kTimeBudget = 0.25;  // seconds of maze choice, as the desktop game searches
 
 // A search in slices (WebWindow::YieldIfLong): its clock counts only the time spent searching, so that
-// the page examines as many candidates in its budget as it would in one piece.
+// the page examines as many candidates in its budget as it would in one piece. A call out to
+// JavaScript costs as much as a good share of a small candidate, so one reading of performance.now
+// serves both the clock and the slice's end, and the clock is read only every few candidates
+// (about a tenth of a millisecond's worth).
 class SearchPacer {
  public:
+  // The clock of the game, seconds since midnight, read once; performance.now measures from there.
+  SearchPacer() : startSeconds_(ReadClock()), startMs_(emscripten_get_now()), nowMs_(startMs_) {}
+
   SearchLimit Limit() {
     SearchLimit limit;
     limit.TimeBudget = kTimeBudget;
-    limit.Clock = [this] { return ReadClock() - static_cast<float>(awaySeconds_); };
-    limit.Yield = [this] { awaySeconds_ += WebWindow::YieldIfLong() / 1000; };
+    limit.Threads = 1;  // the page has no other thread
+    limit.ClockSpacing = kClockSpacing;
+    limit.Clock = [this] {
+      nowMs_ = emscripten_get_now();
+      double seconds = static_cast<double>(startSeconds_) + (nowMs_ - startMs_) / 1000;
+      if (seconds >= kSecondsPerDay) seconds -= kSecondsPerDay;  // back to 0 at midnight
+      return static_cast<float>(seconds) - static_cast<float>(awaySeconds_);
+    };
+    // The search yields right after it read the clock: the same reading tells whether the slice is over.
+    limit.Yield = [this] { awaySeconds_ += WebWindow::YieldIfLong(nowMs_) / 1000; };
     return limit;
   }
 
  private:
+  static constexpr double kClockSpacing = 1e-4;  // seconds of candidates between clock readings
+  static constexpr double kSecondsPerDay = 86400;
+  float startSeconds_;      // the game's clock when the search began, seconds since midnight
+  double startMs_;          // performance.now at that moment, ms
+  double nowMs_;            // performance.now at the search's last clock reading, ms
   double awaySeconds_ = 0;  // time given to the browser so far
 };
 

@@ -44,7 +44,7 @@ struct Best {
 // Candidates per chunk taken from the shared counter: enough rooms that taking a chunk costs nothing
 // beside carving it, few enough that the threads finish close together and a time budget is overrun
 // by little. One thread takes one candidate at a time and reads the clock after each, as the
-// single-threaded rule says.
+// single-threaded rule says (or a few at a time where the caller asks for a clock spacing).
 long long ChunkSize(int threads, int roomCount) {
   if (threads <= 1) return 1;
   constexpr long long kRoomsPerChunk = 4096;
@@ -76,10 +76,20 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
   }
   const std::function<float()> clock = counted ? std::function<float()>() : ClockOf(limit);
   const double startTime = counted ? 0.0 : static_cast<double>(clock());
-  auto timeIsUp = [&] {
-    const double elapsed = static_cast<double>(clock()) - startTime;
+  // Seconds on the search's clock since it began.
+  auto elapsedTime = [&] { return static_cast<double>(clock()) - startTime; };
+  auto timeIsUp = [&](double elapsed) {
     // A negative time means that the clock passed midnight: stop at once.
     return !(elapsed < limit.TimeBudget && elapsed >= 0);
+  };
+  // On one thread with a clock spacing, the candidates between two clock readings: the most whose
+  // time at the mean so far (`elapsed` seconds for `measuredSoFar` candidates) fits into the spacing.
+  const bool spaced = !counted && threads <= 1 && limit.ClockSpacing > 0;
+  auto strideFor = [&](double elapsed, long long measuredSoFar) -> long long {
+    if (!spaced || !(elapsed > 0)) return 1;
+    const double fit = limit.ClockSpacing * static_cast<double>(measuredSoFar) / elapsed;
+    if (fit >= static_cast<double>(kMaxClockStride)) return kMaxClockStride;
+    return fit >= 1 ? static_cast<long long>(fit) : 1;
   };
 
   // Candidate n has the hashed seed's digits counted up n times. measure() runs candidates first..end-1
@@ -109,19 +119,22 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
   long long measured = 0;
   long long firstShared = 0;
   bool more = true;
+  long long stride = 1;
   if (!counted) {
     // The first candidate alone, on this thread, then the clock: a budget that one candidate overruns
     // gives that one candidate on any number of threads.
     Next next{firstDigits, 0};
     measure(maze, 0, 1, best, next);
     measured = firstShared = 1;
-    more = !timeIsUp();
+    const double elapsed = elapsedTime();
+    more = !timeIsUp(elapsed);
+    stride = strideFor(elapsed, 1);
   }
 
-  // Every thread takes chunks of candidate numbers from nextChunk until the count is reached or the
+  // Every thread takes chunks of candidate numbers from nextCandidate until the count is reached or the
   // caller, the only thread that reads the clock, says stop. A chunk once taken is always finished,
   // so the candidates measured are always the first `measured` ones.
-  std::atomic<long long> nextChunk{0};
+  std::atomic<long long> nextCandidate{0};
   std::atomic<bool> stop{false};
   std::mutex resultMutex;
   const std::thread::id caller = std::this_thread::get_id();
@@ -143,15 +156,21 @@ SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& m
         }
       } guard{stop};
       while (!stop.load(std::memory_order_relaxed)) {
-        const long long first = firstShared + nextChunk.fetch_add(1, std::memory_order_relaxed) * chunk;
-        long long end = first + chunk;
+        // Only the caller, searching alone, takes chunks of another size than `chunk`.
+        const long long size = spaced ? stride : chunk;
+        const long long first = firstShared + nextCandidate.fetch_add(size, std::memory_order_relaxed);
+        long long end = first + size;
         if (counted) {
           if (first >= limit.CandidateCount) break;
           if (end > limit.CandidateCount) end = limit.CandidateCount;
         }
         measure(scratch, first, end, mine, next);
         done += end - first;
-        if (isCaller && !counted && timeIsUp()) stop.store(true, std::memory_order_relaxed);
+        if (isCaller && !counted) {
+          const double elapsed = elapsedTime();
+          if (timeIsUp(elapsed)) stop.store(true, std::memory_order_relaxed);
+          stride = strideFor(elapsed, firstShared + done);
+        }
         if (isCaller && limit.Yield) limit.Yield();
       }
       guard.finished = true;

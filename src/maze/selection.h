@@ -23,10 +23,20 @@ struct SearchLimit {
   // that never passes midnight.
   std::function<float()> Clock;
   // Called by the thread that called the search after each chunk of candidates it measured (after
-  // each candidate when it searches alone), so that a caller with one line of execution (a web page)
-  // can let other work run; it decides itself how often it does. Empty: never called.
+  // each candidate, or each ClockSpacing's worth, when it searches alone), so that a caller with one
+  // line of execution (a web page) can let other work run; it decides itself how often it does. In a
+  // timed search each call comes right after the clock reading that let the search go on or stopped
+  // it, so a caller may reuse that reading. Empty: never called.
   std::function<void()> Yield;
+  // Seconds of searching between two clock readings of a timed search on one thread, for a caller
+  // whose clock is dear beside a small candidate (a web page). 0: the clock is read after every
+  // candidate. Above 0: after every k candidates, k the most whose time, as measured so far, stays
+  // within this span (at least 1, at most kMaxClockStride), so the budget is overrun by about this
+  // much at most, by twice it where the clock ticks coarsely.
+  double ClockSpacing = 0;
 };
+
+inline constexpr long long kMaxClockStride = 256;
 
 inline constexpr int kMaxSearchThreads = 256;
 

@@ -1,5 +1,6 @@
 // The maze search: the selection rule against the reference over exact candidate counts, the clock
-// budget, a first candidate that overruns the budget, and a clock that passes midnight.
+// budget, a first candidate that overruns the budget, a clock that passes midnight, and a clock read
+// every few candidates.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -182,6 +183,45 @@ TEST(Selection, ClockPassingMidnightEndsTheSearch) {
   EXPECT_EQ(clock.Reads(), 4u);
   const SeedDigits best = reference::Select(RoomStyle::Square, " 86399.7", 15, 10, 3);
   ExpectGridHolds(s.grid(), ReferenceMaze(RoomStyle::Square, 15, 10, best));
+}
+
+TEST(Selection, ClockSpacingReadsTheClockEveryFewCandidates) {
+  // A clock spacing of 100 units of 2^-20 s: the candidates between two readings are the most whose
+  // time at the mean so far fits into it, at least one and at most kMaxClockStride. Whatever the
+  // stride, the choice is that of the candidates measured, and each yield follows a fresh reading.
+  const float u = 1.0f / (1 << 20);
+  struct SpacingCase {
+    const char* what;
+    std::vector<float> readings;
+    long long candidates;
+  } cases[] = {
+      {"a candidate of one unit: 100 of them between readings", {0, u, 101 * u, 0.5f}, 1 + 100 + 100},
+      {"candidates that slow down: the stride follows the mean", {0, u, 401 * u, 0.5f}, 1 + 100 + 25},
+      {"a candidate longer than the spacing: a reading after each", {0, 200 * u, 400 * u, 0.5f}, 3},
+      {"a clock that stands still: a reading after each", {0, 0, 0, 0.5f}, 3},
+      {"a clock that hardly moves: the stride's ceiling", {0, u / 1024, 0.5f}, 1 + kMaxClockStride},
+  };
+  for (const SpacingCase& c : cases) {
+    for (RoomStyle style : {RoomStyle::Square, RoomStyle::Hex}) {
+      SCOPED_TRACE(c.what);
+      ScriptedClock clock(c.readings);
+      SearchLimit limit = Timed(0.25, clock, 1);
+      limit.ClockSpacing = 100.0 * u;
+      std::size_t yields = 0;
+      std::size_t readsAtLastYield = 0;
+      limit.Yield = [&] {
+        ++yields;
+        EXPECT_GT(clock.Reads(), readsAtLastYield) << "a yield without a new clock reading before it";
+        readsAtLastYield = clock.Reads();
+      };
+      SearchSetup s(style, 5, 4);
+      const SelectionResult result = s.Search(style, " 45296.13", limit);
+      EXPECT_EQ(clock.Reads(), c.readings.size());
+      EXPECT_EQ(yields, c.readings.size() - 2);  // none after the first candidate's reading
+      EXPECT_EQ(result.Candidates, c.candidates);
+      EXPECT_EQ(result.BestDigits, reference::Select(style, " 45296.13", 5, 4, static_cast<int>(c.candidates)));
+    }
+  }
 }
 
 TEST(Selection, FirstBestTouchesMatterWithFewCandidates) {

@@ -109,8 +109,9 @@ bool Inked(const PixelSurface& surface, int left, int top, int right, int bottom
 
 }  // namespace
 
-double WebWindow::YieldIfLong() {
-  const double now = emscripten_get_now();
+double WebWindow::YieldIfLong() { return YieldIfLong(emscripten_get_now()); }
+
+double WebWindow::YieldIfLong(double now) {
   if (now - taskStart < kSliceMs) return 0;
   web_yield();
   taskStart = emscripten_get_now();

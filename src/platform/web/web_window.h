@@ -49,6 +49,8 @@ class WebWindow : public WindowBase {
   // Gives the browser a moment if the current task has run kSliceMs; returns the ms it was away (0 if
   // it did not yield). Handles no event.
   static double YieldIfLong();
+  // The same where the caller has just read emscripten_get_now (nowMs, ms), sparing a second reading.
+  static double YieldIfLong(double nowMs);
 
   // Window
   // A page is never minimized.
