@@ -24,8 +24,6 @@ EM_JS(void, web_report_point, (double x, double y), { Module.wendral.pointMeasur
 namespace wendral {
 namespace {
 
-constexpr double kTimeBudget = 0.25;  // seconds of maze choice, as the desktop game searches
-
 // A search in slices (WebWindow::YieldIfLong): its clock counts only the time spent searching, so that
 // the page examines as many candidates in its budget as it would in one piece. A call out to
 // JavaScript costs as much as a good share of a small candidate, so one reading of performance.now
@@ -38,7 +36,7 @@ class SearchPacer {
 
   SearchLimit Limit() {
     SearchLimit limit;
-    limit.TimeBudget = kTimeBudget;
+    limit.TimeBudget = kMazeChoiceSeconds;
     limit.Threads = 1;  // the page has no other thread
     limit.ClockSpacing = kClockSpacing;
     limit.Clock = [this] {

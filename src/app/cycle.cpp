@@ -5,11 +5,6 @@
 #include "view/whole_picture.h"
 
 namespace wendral {
-namespace {
-
-constexpr double kTimeBudget = 0.25;  // seconds of maze choice
-
-}  // namespace
 
 DrawingArea frmWendral::ReadTwipsArea() const { return TwipsArea(window_.Geometry()); }
 
@@ -83,7 +78,7 @@ void frmWendral::ChooseMaze(RoomStyle style) {
     mazeDigits_ = mazeChooser_(maze_, style);
   } else {
     SearchLimit limit;
-    limit.TimeBudget = kTimeBudget;
+    limit.TimeBudget = kMazeChoiceSeconds;
     limit.Clock = clock_;
     mazeDigits_ = SearchMaze(style, seedText_, maze_, limit).BestDigits;
   }

@@ -41,6 +41,9 @@ inline constexpr const char* kTouchInstruction = "Swipe or tap a room to walk.";
 // trail and the view follow the maze's layout.
 using MazeChooserFn = std::function<SeedDigits(Maze&, RoomStyle)>;
 
+// How long the game's timed search looks for the best maze, in seconds of its clock.
+inline constexpr double kMazeChoiceSeconds = 0.25;
+
 // What the game is built with beside its window. An empty member takes the usual part.
 struct FormParts {
   // The clock the game reads, in seconds since local midnight. Empty: the system clock.

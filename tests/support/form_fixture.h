@@ -77,7 +77,7 @@ class HandMadeMazes {
       return {};
     }
     SearchLimit limit;
-    limit.TimeBudget = 0.25;  // the game's budget, in seconds
+    limit.TimeBudget = kMazeChoiceSeconds;
     limit.Clock = clock_;
     return SearchMaze(style, form_.SeedText(), maze, limit).BestDigits;
   }
