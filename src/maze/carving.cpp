@@ -475,7 +475,7 @@ class PathMarker {
   }
 
   void Next(std::int32_t room) {
-    const std::int32_t half = (room - previous_) / 2;
+    const std::int32_t half = (room - previous_) >> 1;  // steps are even
     stack_[length_ - 1].DirPos = dirByHalfStep_[half];
     cells_[previous_ + half] = kCellPath;
     Mark(room);
