@@ -22,7 +22,7 @@ c++ -std=c++20 -O3 -Isrc bench/maze/search_driver.cpp "$maze_lib" -pthread -o "$
 objects=()
 for source in src/maze/*.cpp bench/maze/search_driver.cpp; do
   extra=()
-  case $source in */square_draws.cpp | */draw_generator.cpp) extra=(-msimd128) ;; esac
+  case $source in */square_draws.cpp | */hex_draws.cpp) extra=(-msimd128) ;; esac
   object=$out/wasm-$(basename "$source" .cpp).o
   em++ -std=c++20 -O3 -fno-exceptions -mbulk-memory -Isrc "${extra[@]}" -c "$source" -o "$object"
   objects+=("$object")

@@ -282,17 +282,26 @@ void StartHexCarving(CarveWorkspace& ws, Grid& grid, int roomCount) {
   std::memcpy(ws.open.data(), ws.hex.open.data(), ws.hex.size);
 }
 
-// The carvers work with a pointer to the current room's open set and one to its cell, both moved by
-// the same offsets, so that every neighbour is one address away from the first; rooms on the stack are
-// kept as positions.
+// The carvers keep the current room as a position in the grid's storage (the open sets are laid out
+// like the grid, so the same position finds both); rooms on the stack are kept as positions. While
+// searching (wholeMaze false) the walls between rooms are not opened: the path's marking reads only the
+// rooms and opens the path's own walls, and the maze chosen is carved again whole.
+//
+// The steps between the start room and the last room run in a loop that makes no call, so that the
+// compiler can keep its values in registers: WebAssembly's engines keep none across a call, and with
+// the call inside the loop every step stored and reloaded them (in Node.js a quarter of the time of a
+// square carving). The loop leaves at each of the two rooms.
 
-void CarveSquareRooms(const CarveJob& job, const Byte* orders, CarveWorkspace& ws) {
+namespace {
+
+template <bool WholeMaze>
+void CarveSquare(const CarveJob& job, const Byte* orders, CarveWorkspace& ws) {
   const SquareMove* const moves = ws.square.moves.data();
   Byte* const open = ws.open.data();
+  Byte* const cells = job.cells;
   std::int32_t* const rooms = ws.roomStack.data();
   PathStackEntry* const stack = job.stack;
-  const std::ptrdiff_t down = 2 * static_cast<std::ptrdiff_t>(ws.square.stride);
-  const std::ptrdiff_t up = -down;
+  const std::int32_t down = 2 * ws.square.stride;
   const Byte* const ordersEnd = orders + job.roomCount;
   // The start room and the last room carry kSpecialRoom in their open sets while they are carved.
   open[job.startRoom] |= kSpecialRoom;
@@ -300,89 +309,80 @@ void CarveSquareRooms(const CarveJob& job, const Byte* orders, CarveWorkspace& w
   bool seenFirst = false;
   std::ptrdiff_t low = 0;
 
-  std::ptrdiff_t depth = 0;
-  Byte* q = open + job.start;
-  Byte* cell = job.cells + job.start;
-  unsigned order = *orders++;
-  rooms[0] = job.start;
-  // The open sets of the four neighbours, read before this room's bit is cleared in them; byte j is the
-  // neighbour in base direction j (left, down, right, up).
-  std::uint32_t a = q[-2], b = q[down], c = q[2], d = q[up];
-  q[-2] = static_cast<Byte>(a & ~4u);
-  q[down] = static_cast<Byte>(b & ~8u);
-  q[2] = static_cast<Byte>(c & ~1u);
-  q[up] = static_cast<Byte>(d & ~2u);
-  std::uint32_t near = a | b << 8 | c << 16 | d << 24;
-  unsigned m = *q & kOpenBits;
-  // The carving stops early once this reaches 0.
-  int specialsLeft = job.wholeMaze ? -1 : 2;
-  if (*q & kSpecialRoom) {
-    low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
-    --specialsLeft;
-  }
-  while (orders < ordersEnd) {
-    if (m == 0) [[unlikely]] {
-      // A dead end: back to the nearest room on the stack with a neighbour not yet reached.
-      std::ptrdiff_t at;
-      do {
-        --depth;
-        at = rooms[depth];
-        m = open[at] & kOpenBits;
-      } while (m == 0);
-      low = std::min(low, depth);
-      q = open + at;
-      cell = job.cells + at;
-      order = static_cast<unsigned>(stack[depth].OrderNo);
-      a = q[-2];
-      b = q[down];
-      c = q[2];
-      d = q[up];
-      near = a | b << 8 | c << 16 | d << 24;
-    }
-    const SquareMove move = moves[order * 16 + m];
-    PutEntry(stack + depth, move.position | order << 16);
-    cell[move.offset >> 1] = kCellOpen;  // the wall between; offsets are even
-    const std::uint32_t entered = near >> move.shift;
-    m = entered & move.keep;
-    q += move.offset;
-    cell += move.offset;
-    ++depth;
-    rooms[depth] = static_cast<std::int32_t>(q - open);
-    a = q[-2];
-    b = q[down];
-    c = q[2];
-    d = q[up];
+  // Entering a room clears its bit in its four neighbours (base directions left, down, right, up), and
+  // returns their open sets as they were, byte j the neighbour in direction j.
+  const auto enter = [open, down](std::int32_t room) {
+    Byte* const q = open + room;
+    const std::uint32_t a = q[-2], b = q[down], c = q[2], d = q[-down];
     q[-2] = static_cast<Byte>(a & ~4u);
     q[down] = static_cast<Byte>(b & ~8u);
     q[2] = static_cast<Byte>(c & ~1u);
-    q[up] = static_cast<Byte>(d & ~2u);
-    near = a | b << 8 | c << 16 | d << 24;
-    order = *orders++;
-    if (entered & kSpecialRoom) [[unlikely]] {
+    q[-down] = static_cast<Byte>(d & ~2u);
+    return a | b << 8 | c << 16 | d << 24;
+  };
+  std::ptrdiff_t depth = 0;
+  std::int32_t at = job.start;
+  unsigned order = *orders++;
+  rooms[0] = at;
+  std::uint32_t near = enter(at);
+  unsigned entered = open[at];
+  unsigned m = entered & kOpenBits;
+  // Only the search stops early: once this reaches 0.
+  int specialsLeft = 2;
+  for (;;) {
+    if (entered & kSpecialRoom) {
       low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
-      if (--specialsLeft == 0) return;
+      if (!WholeMaze && --specialsLeft == 0) return;
+    }
+    for (;;) {
+      if (orders >= ordersEnd) return;
+      if (m == 0) [[unlikely]] {
+        // A dead end: back to the nearest room on the stack with a neighbour not yet reached.
+        do {
+          --depth;
+          at = rooms[depth];
+          m = open[at] & kOpenBits;
+        } while (m == 0);
+        low = std::min(low, depth);
+        order = static_cast<unsigned>(stack[depth].OrderNo);
+        const Byte* const q = open + at;
+        near = q[-2] | q[down] << 8 | q[2] << 16 | static_cast<std::uint32_t>(q[-down]) << 24;
+      }
+      const SquareMove move = moves[order * 16 + m];
+      PutEntry(stack + depth, move.position | order << 16);
+      if constexpr (WholeMaze) cells[at + (move.offset >> 1)] = kCellOpen;  // the wall between; offsets are even
+      at += move.offset;
+      ++depth;
+      rooms[depth] = at;
+      entered = near >> move.shift;
+      m = entered & move.keep;
+      near = enter(at);
+      order = *orders++;
+      if (entered & kSpecialRoom) [[unlikely]] break;
     }
   }
 }
 
-void CarveHexRooms(const CarveJob& job, const std::uint16_t* orders, CarveWorkspace& ws) {
+template <bool WholeMaze>
+void CarveHex(const CarveJob& job, const std::uint16_t* orders, CarveWorkspace& ws) {
   const HexCarveTables& t = ws.hex;
   Byte* const open = ws.open.data();
+  Byte* const cells = job.cells;
   std::int32_t* const rooms = ws.roomStack.data();
   PathStackEntry* const stack = job.stack;
-  const std::ptrdiff_t w2 = 2 * static_cast<std::ptrdiff_t>(t.stride);
-  const std::ptrdiff_t minusW2 = -w2;
+  const std::int32_t w2 = 2 * t.stride;
   const std::uint16_t* const ordersEnd = orders + job.roomCount;
   open[job.startRoom] |= kSpecialRoom;
   open[job.lastRoom] |= kSpecialRoom;
   bool seenFirst = false;
   std::ptrdiff_t low = 0;
 
-  // Reads the open sets of the six neighbours of the room at q into one word (byte j = the neighbour in
-  // base direction j; two steps are -2W-4, 2W-4, -4W, 4W, -2W+4, 2W+4), and when `enter` clears the
-  // room's bit in each of them.
-  const auto neighbours = [w2, minusW2](Byte* at, bool enter) {
-    Byte* const where[6] = {at + minusW2 - 4, at + w2 - 4, at + 2 * minusW2, at + 2 * w2, at + minusW2 + 4, at + w2 + 4};
+  // Reads the open sets of the six neighbours of the room at `room` into one word (byte j = the
+  // neighbour in base direction j; two steps are -2W-4, 2W-4, -4W, 4W, -2W+4, 2W+4), and when `enter`
+  // clears the room's bit in each of them.
+  const auto neighbours = [open, w2](std::int32_t room, bool enter) {
+    Byte* const at = open + room;
+    Byte* const where[6] = {at - w2 - 4, at + w2 - 4, at - 2 * w2, at + 2 * w2, at - w2 + 4, at + w2 + 4};
     std::uint64_t n[6];
     for (int j = 0; j < 6; ++j) n[j] = *where[j];
     if (enter) {
@@ -392,51 +392,65 @@ void CarveHexRooms(const CarveJob& job, const std::uint16_t* orders, CarveWorksp
   };
 
   std::ptrdiff_t depth = 0;
-  Byte* q = open + job.start;
-  Byte* cell = job.cells + job.start;
+  std::int32_t at = job.start;
   std::uint32_t order = *orders++;
-  rooms[0] = job.start;
-  std::uint64_t near = neighbours(q, true);
-  unsigned m = *q & kOpenBits;
-  // The carving stops early once this reaches 0.
-  int specialsLeft = job.wholeMaze ? -1 : 2;
-  if (*q & kSpecialRoom) {
-    low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
-    --specialsLeft;
-  }
-  while (orders < ordersEnd) {
-    if (m == 0) [[unlikely]] {
-      std::ptrdiff_t at;
-      do {
-        --depth;
-        at = rooms[depth];
-        m = open[at] & kOpenBits;
-      } while (m == 0);
-      low = std::min(low, depth);
-      q = open + at;
-      cell = job.cells + at;
-      order = static_cast<std::uint32_t>(stack[depth].OrderNo);
-      near = neighbours(q, false);
-    }
-    const std::uint32_t row = static_cast<std::uint32_t>(t.rowOf[order]);
-    const std::uint32_t lowKey = t.low[(row >> 16) + (m & 7)];
-    const std::uint32_t highKey = t.high[(row & 0xFFFF) + (m >> 3)];
-    const std::uint32_t key = lowKey < highKey ? lowKey : highKey;
-    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(key & 0xFFFFF) - (1 << 19);
-    PutEntry(stack + depth, key >> 29 | order << 16);
-    cell[offset >> 1] = kCellOpen;
-    const std::uint32_t entered = static_cast<std::uint32_t>(near >> ((key >> 17) & 0x38));
-    m = entered & (key >> 23 & 0x3F);
-    q += offset;
-    cell += offset;
-    ++depth;
-    rooms[depth] = static_cast<std::int32_t>(q - open);
-    near = neighbours(q, true);
-    order = *orders++;
-    if (entered & kSpecialRoom) [[unlikely]] {
+  rooms[0] = at;
+  std::uint64_t near = neighbours(at, true);
+  unsigned entered = open[at];
+  unsigned m = entered & kOpenBits;
+  // Only the search stops early: once this reaches 0.
+  int specialsLeft = 2;
+  for (;;) {
+    if (entered & kSpecialRoom) {
       low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
-      if (--specialsLeft == 0) return;
+      if (!WholeMaze && --specialsLeft == 0) return;
     }
+    for (;;) {
+      if (orders >= ordersEnd) return;
+      if (m == 0) [[unlikely]] {
+        do {
+          --depth;
+          at = rooms[depth];
+          m = open[at] & kOpenBits;
+        } while (m == 0);
+        low = std::min(low, depth);
+        order = static_cast<std::uint32_t>(stack[depth].OrderNo);
+        near = neighbours(at, false);
+      }
+      const std::uint32_t row = static_cast<std::uint32_t>(t.rowOf[order]);
+      const std::uint32_t lowKey = t.low[(row >> 16) + (m & 7)];
+      const std::uint32_t highKey = t.high[(row & 0xFFFF) + (m >> 3)];
+      const std::uint32_t key = lowKey < highKey ? lowKey : highKey;
+      const std::int32_t offset = static_cast<std::int32_t>(key & 0xFFFFF) - (1 << 19);
+      PutEntry(stack + depth, key >> 29 | order << 16);
+      if constexpr (WholeMaze) cells[at + (offset >> 1)] = kCellOpen;
+      at += offset;
+      ++depth;
+      rooms[depth] = at;
+      entered = static_cast<std::uint32_t>(near >> ((key >> 17) & 0x38));
+      m = entered & (key >> 23 & 0x3F);
+      near = neighbours(at, true);
+      order = *orders++;
+      if (entered & kSpecialRoom) [[unlikely]] break;
+    }
+  }
+}
+
+}  // namespace
+
+void CarveSquareRooms(const CarveJob& job, const Byte* orders, CarveWorkspace& ws) {
+  if (job.wholeMaze) {
+    CarveSquare<true>(job, orders, ws);
+  } else {
+    CarveSquare<false>(job, orders, ws);
+  }
+}
+
+void CarveHexRooms(const CarveJob& job, const std::uint16_t* orders, CarveWorkspace& ws) {
+  if (job.wholeMaze) {
+    CarveHex<true>(job, orders, ws);
+  } else {
+    CarveHex<false>(job, orders, ws);
   }
 }
 
@@ -461,7 +475,7 @@ class PathMarker {
   }
 
   void Next(std::int32_t room) {
-    const std::int32_t half = (room - previous_) / 2;
+    const std::int32_t half = (room - previous_) >> 1;  // steps are even
     stack_[length_ - 1].DirPos = dirByHalfStep_[half];
     cells_[previous_ + half] = kCellPath;
     Mark(room);

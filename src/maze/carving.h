@@ -52,7 +52,8 @@ struct CarveJob {
   std::int32_t lastRoom;   // the room above the exit
   // False: stop once the start room and the last room are both entered. The path and its measures are
   // then final (later carving only opens walls to rooms not yet reached, never on the path), but the
-  // rest of the grid is not carved: for the search, which rebuilds the maze it chooses.
+  // rest of the grid is not carved and no wall is opened (the path's marking opens the path's own): for
+  // the search, which rebuilds the maze it chooses.
   bool wholeMaze;
 };
 void CarveSquareRooms(const CarveJob& job, const Byte* orders, CarveWorkspace& ws);
