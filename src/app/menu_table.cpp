@@ -37,10 +37,22 @@ MenuItemDescription OnPageShown(MenuItemDescription d, std::string shortcut) {
   return d;
 }
 
+// The Style menu: one row per room style, in the menu's order.
 constexpr std::array<StyleMenuRow, kRoomStyleCount> kStyleMenuRows = {{
     {item::Hexagonal, RoomStyle::Hex, "hexagonal", "&Hexagonal rooms", "Ctrl+H"},
     {item::Square, RoomStyle::Square, "square", "&Square rooms", "Ctrl+Q"},
 }};
+
+// Every style has its row (a row left out would be an empty row of the first style).
+constexpr bool EachStyleOnce() {
+  for (std::size_t k = 0; k < kRoomStyleCount; ++k) {
+    int rows = 0;
+    for (const StyleMenuRow& row : kStyleMenuRows) rows += StyleIndex(row.Style) == k ? 1 : 0;
+    if (rows != 1) return false;
+  }
+  return true;
+}
+static_assert(EachStyleOnce(), "one Style menu row per room style");
 
 std::vector<MenuItemDescription> StyleMenuItems() {
   std::vector<MenuItemDescription> items;

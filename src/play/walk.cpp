@@ -20,6 +20,9 @@ struct KeyDirections {
   std::array<int, kRoomStyleCount> direction;  // square, hex
 };
 
+// A column of directions for each style: a new style's column is written in, not left to zeros.
+static_assert(kRoomStyleCount == 2, "kKeys has one column of directions per room style");
+
 // The base directions each key walks in.
 constexpr KeyDirections kKeys[] = {
     {vk::Left, vk::Numpad0 + 4, {0, kOther}},   {vk::Right, vk::Numpad0 + 6, {2, kOther}},
