@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "maze/direction_tables.h"
+#include "maze/room_styles.h"
 
 namespace wendral {
 namespace {
@@ -18,9 +19,9 @@ bool InGrid(const Grid& grid, GridCell cell) {
 Lattice::Lattice(RoomStyle style, const MazeLayout& layout)
     : style_(style),
       layout_(layout),
-      directions_(style == RoomStyle::Hex ? kHexDirections : kSquareDirections),
-      stepX_(style == RoomStyle::Hex ? HexStepX[0] : SquareStepX[0]),
-      stepY_(style == RoomStyle::Hex ? HexStepY[0] : SquareStepY[0]) {
+      directions_(StyleFacts(style).Directions),
+      stepX_(StyleFacts(style).StepX),
+      stepY_(StyleFacts(style).StepY) {
   if (style_ != RoomStyle::Hex) return;
   // y of the even rows, summed from the top in half-room steps.
   const int count = layout_.GridLastRow / 2 + 3;

@@ -3,6 +3,7 @@
 
 #include "maze/area_layout.h"
 #include "maze/carving.h"
+#include "maze/direction_tables.h"
 #include "maze/hex_maze.h"
 #include "maze/square_maze.h"
 
@@ -15,12 +16,42 @@ MazeLayout SquareLayoutForArea(double width, double height) {
 }
 
 constexpr std::array<RoomStyleFacts, kRoomStyleCount> kStyles = {{
-    {RoomStyle::Square, "square", "square", kMinSquareRoomColumns, kMinSquareRoomRows, kMaxSquareRoomCount, 2,
-     CheckSquareRoomCounts, SquareLayout, SquareRoomsForArea, SquareLayoutForArea, GenerateSquareMaze,
-     EvaluateSquareMaze, detail::GenerateSquareRooms, detail::MarkCarvedSquarePath},
-    {RoomStyle::Hex, "hex", "hexagonal", kMinHexRoomColumns, kMinHexRoomRows, kMaxHexRoomCount, 4,
-     CheckHexRoomCounts, HexLayout, HexRoomsForArea, HexLayoutForArea, GenerateHexMaze, EvaluateHexMaze,
-     detail::GenerateHexRooms, detail::MarkCarvedHexPath},
+    {.Style = RoomStyle::Square,
+     .Name = "square",
+     .Adjective = "square",
+     .MinRoomColumns = kMinSquareRoomColumns,
+     .MinRoomRows = kMinSquareRoomRows,
+     .MaxRoomCount = kMaxSquareRoomCount,
+     .TouchesPerRoom = 2,
+     .Directions = kSquareDirections,
+     .StepX = SquareStepX[0],
+     .StepY = SquareStepY[0],
+     .CheckRoomCounts = CheckSquareRoomCounts,
+     .Layout = SquareLayout,
+     .RoomsForArea = SquareRoomsForArea,
+     .LayoutForArea = SquareLayoutForArea,
+     .Generate = GenerateSquareMaze,
+     .Evaluate = EvaluateSquareMaze,
+     .Carve = detail::GenerateSquareRooms,
+     .MarkCarvedPath = detail::MarkCarvedSquarePath},
+    {.Style = RoomStyle::Hex,
+     .Name = "hex",
+     .Adjective = "hexagonal",
+     .MinRoomColumns = kMinHexRoomColumns,
+     .MinRoomRows = kMinHexRoomRows,
+     .MaxRoomCount = kMaxHexRoomCount,
+     .TouchesPerRoom = 4,
+     .Directions = kHexDirections,
+     .StepX = HexStepX[0],
+     .StepY = HexStepY[0],
+     .CheckRoomCounts = CheckHexRoomCounts,
+     .Layout = HexLayout,
+     .RoomsForArea = HexRoomsForArea,
+     .LayoutForArea = HexLayoutForArea,
+     .Generate = GenerateHexMaze,
+     .Evaluate = EvaluateHexMaze,
+     .Carve = detail::GenerateHexRooms,
+     .MarkCarvedPath = detail::MarkCarvedHexPath},
 }};
 
 constexpr bool InStyleOrder() {

@@ -29,6 +29,12 @@ struct RoomStyleFacts {
   int MaxRoomCount;    // the most rooms the search's 16-bit arithmetic allows
   int TouchesPerRoom;  // the search starts from TouchesPerRoom x RoomCount + 1 touches, more than any maze has
 
+  // The lattice's base directions (maze/lattice.h): how many, and each one's step in grid cells from a
+  // room to the wall beyond it (the neighbour's room lies two steps away).
+  int Directions;
+  const std::int16_t* StepX;
+  const std::int16_t* StepY;
+
   // Layout rules: the check of room counts, the layout of checked counts, the rooms for a drawing area
   // (perhaps beyond the limits) and the layout for a drawing area within the limits.
   LayoutCheck (*CheckRoomCounts)(long long roomColumns, long long roomRows);
