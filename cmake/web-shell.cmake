@@ -4,11 +4,11 @@
 # between the two "requests of the page's tests" marker lines).
 # Needs SHELL (src/platform/web/shell.html), EVENTS (src/platform/web/page_events.h), OUT and
 # TEST_REQUESTS (ON or OFF).
-file(STRINGS "${EVENTS}" lines REGEX "^  [A-Za-z0-9]+ = [0-9]+,")
+include("${CMAKE_CURRENT_LIST_DIR}/page-events.cmake")
+read_page_events("${EVENTS}" names numbers)
 set(pairs "")
-foreach(line IN LISTS lines)
-  string(REGEX REPLACE "^  ([A-Za-z0-9]+) = ([0-9]+),.*" "\\1: \\2" pair "${line}")
-  list(APPEND pairs "${pair}")
+foreach(name number IN ZIP_LISTS names numbers)
+  list(APPEND pairs "${name}: ${number}")
 endforeach()
 if(NOT pairs)
   message(FATAL_ERROR "web-shell.cmake: no events in ${EVENTS}")

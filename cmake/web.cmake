@@ -27,7 +27,8 @@ add_custom_command(
           -DEVENTS=${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/page_events.h -DOUT=${WENDRAL_WEB_SHELL}
           -DTEST_REQUESTS=${WENDRAL_WEB_TEST_REQUESTS} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-shell.cmake
   DEPENDS ${WENDRAL_WEB_SHELL_SOURCE} ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/page_events.h
-          ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-shell.cmake ${CMAKE_BINARY_DIR}/web-test-requests.txt
+          ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-shell.cmake ${CMAKE_CURRENT_SOURCE_DIR}/cmake/page-events.cmake
+          ${CMAKE_BINARY_DIR}/web-test-requests.txt
   COMMENT "Writing the page's shell")
 add_custom_target(wendral_web_shell DEPENDS ${WENDRAL_WEB_SHELL})
 

@@ -8,6 +8,7 @@
 #include "maze/lattice.h"
 #include "maze/maze_library.h"
 #include "maze/named_maze.h"
+#include "maze/room_styles.h"
 #include "platform/clock.h"
 #include "platform/web/web_window.h"
 #include "view/room_pick.h"
@@ -69,9 +70,11 @@ SeedDigits ChooseMazeInSlices(const std::string& seedText, Maze& maze, RoomStyle
 
 #ifdef WENDRAL_WEB_TEST_REQUESTS
 // For the page's tests: one timed maze search of the game's budget on a grid of the given rooms, in
-// slices as the game's, reported back to the page with the number of candidates it tried.
+// slices as the game's, reported back to the page with the number of candidates it tried. `hex` is the
+// style's place in the room style table (0 square, 1 hexagonal); no report for any other value.
 void MeasureSearch(int hex, int columns, int rows) {
-  const RoomStyle style = hex != 0 ? RoomStyle::Hex : RoomStyle::Square;
+  if (hex < 0 || static_cast<std::size_t>(hex) >= RoomStyles().size()) return;
+  const RoomStyle style = RoomStyles()[static_cast<std::size_t>(hex)].Style;
   if (CheckRoomCounts(style, columns, rows) != LayoutCheck::Ok) return;
   const MazeLayout l = LayoutFor(style, static_cast<std::int16_t>(columns), static_cast<std::int16_t>(rows));
   Maze maze;

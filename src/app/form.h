@@ -4,6 +4,7 @@
 // is reached only through the platform's Window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "maze/lattice.h"
 #include "maze/maze_library.h"
 #include "maze/named_maze.h"
+#include "maze/room_styles.h"
 #include "platform/window.h"
 #include "play/walk.h"
 #include "view/cycle_stage.h"
@@ -108,7 +110,7 @@ class frmWendral : public FormEvents {
   // True once a maze has been laid out; until then no cycle draws.
   bool MazeLaidOut() const { return mazeDriver_ != nullptr; }
   // The style of the maze laid out last (square before any).
-  RoomStyle MazeStyle() const { return mazeDriver_ != nullptr ? mazeDriver_->Style() : RoomStyle::Square; }
+  RoomStyle MazeStyle() const { return mazeDriver_ != nullptr ? mazeDriver_->Style() : kDefaultRoomStyle; }
   // A maze is laid out, it is of the selected style and no new one has been asked for: only then can
   // it be walked or solved. (A too-small window leaves the cycle idle with a new maze still pending.)
   bool MazePlayable() const { return MazeLaidOut() && !newMazeNeeded_ && MazeStyle() == selectedStyle_; }
@@ -119,7 +121,7 @@ class frmWendral : public FormEvents {
   const Walk& GetWalk() const { return walk_; }
   // The build driver of a room style, with its working fields as the picture under way left them.
   const RoomStyleDriver& StyleDriver(RoomStyle style) const {
-    return style == RoomStyle::Hex ? *hexDriver_ : *squareDriver_;
+    return *drivers_[StyleIndex(style)];
   }
   // True while a walk to a clicked room goes on.
   bool WalkingToRoom() const { return !route_.empty(); }
@@ -208,7 +210,7 @@ class frmWendral : public FormEvents {
   double tiltDegrees_ = 45.0;
   bool solutionShown_ = false;
   bool exitReached_ = false;
-  RoomStyle selectedStyle_ = RoomStyle::Square;
+  RoomStyle selectedStyle_ = kDefaultRoomStyle;
 
   // The game's values.
   Maze maze_;
@@ -216,8 +218,7 @@ class frmWendral : public FormEvents {
   ViewGeometry view_;
   ScopedShades shades_;  // made at load, reset at close
   Walk walk_;
-  std::unique_ptr<RoomStyleDriver> squareDriver_;
-  std::unique_ptr<RoomStyleDriver> hexDriver_;
+  std::array<std::unique_ptr<RoomStyleDriver>, kRoomStyleCount> drivers_;  // by StyleIndex
   RoomStyleDriver* mazeDriver_ = nullptr;  // the driver of the maze laid out, if any
 
   // A walk to a clicked room: the rooms still ahead, the next first (the last may be the exit).

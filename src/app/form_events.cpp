@@ -10,10 +10,10 @@ namespace wendral {
 
 frmWendral::frmWendral(Window& window, FormParts parts)
     : window_(window),
-      squareDriver_(MakeSquareDriver()),
-      hexDriver_(MakeHexDriver()),
       clock_(parts.Clock ? std::move(parts.Clock) : std::function<float()>(ReadClock)),
-      mazeChooser_(std::move(parts.ChooseMaze)) {}
+      mazeChooser_(std::move(parts.ChooseMaze)) {
+  for (const RoomStyleFacts& facts : RoomStyles()) drivers_[StyleIndex(facts.Style)] = MakeDriver(facts.Style);
+}
 
 frmWendral::~frmWendral() = default;
 
@@ -27,12 +27,13 @@ std::string frmWendral::SeedTextFromClock(float seconds) {
 }
 
 RoomStyleDriver& frmWendral::SelectedDriver() const {
-  return selectedStyle_ == RoomStyle::Hex ? *hexDriver_ : *squareDriver_;
+  return *drivers_[StyleIndex(selectedStyle_)];
 }
 
 void frmWendral::ShowStyleChecks() {
-  window_.SetMenuChecked(Menu::Style, item::Hexagonal, selectedStyle_ == RoomStyle::Hex);
-  window_.SetMenuChecked(Menu::Style, item::Square, selectedStyle_ == RoomStyle::Square);
+  for (const StyleMenuRow& row : StyleMenuRows()) {
+    window_.SetMenuChecked(Menu::Style, row.Item, selectedStyle_ == row.Style);
+  }
 }
 
 void frmWendral::ReadTilt() {

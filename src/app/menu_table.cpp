@@ -37,7 +37,41 @@ MenuItemDescription OnPageShown(MenuItemDescription d, std::string shortcut) {
   return d;
 }
 
+// The Style menu: one row per room style, in the menu's order.
+constexpr std::array<StyleMenuRow, kRoomStyleCount> kStyleMenuRows = {{
+    {item::Hexagonal, RoomStyle::Hex, "hexagonal", "&Hexagonal rooms", "Ctrl+H"},
+    {item::Square, RoomStyle::Square, "square", "&Square rooms", "Ctrl+Q"},
+}};
+
+// Every style has its row (a row left out would be an empty row of the first style).
+constexpr bool EachStyleOnce() {
+  for (std::size_t k = 0; k < kRoomStyleCount; ++k) {
+    int rows = 0;
+    for (const StyleMenuRow& row : kStyleMenuRows) rows += StyleIndex(row.Style) == k ? 1 : 0;
+    if (rows != 1) return false;
+  }
+  return true;
+}
+static_assert(EachStyleOnce(), "one Style menu row per room style");
+
+std::vector<MenuItemDescription> StyleMenuItems() {
+  std::vector<MenuItemDescription> items;
+  for (const StyleMenuRow& row : kStyleMenuRows) {
+    items.push_back(Checked(Item(row.Item, row.Name, row.Caption, row.Shortcut), kStyleGroup));
+  }
+  return items;
+}
+
 }  // namespace
+
+const std::array<StyleMenuRow, kRoomStyleCount>& StyleMenuRows() { return kStyleMenuRows; }
+
+std::optional<RoomStyle> StyleOfMenuItem(std::int16_t index) {
+  for (const StyleMenuRow& row : kStyleMenuRows) {
+    if (row.Item == index) return row.Style;
+  }
+  return std::nullopt;
+}
 
 const MenuBarDescription& GameMenus() {
   static const MenuBarDescription menus = {
@@ -52,11 +86,7 @@ const MenuBarDescription& GameMenus() {
            Item(item::Exit, "exit", "E&xit", "Ctrl+E"),
            Own(MenuShows::Desktop, "copy-link", "Copy maze &link", "Ctrl+L"),
        }},
-      {"&Style",
-       {
-           Checked(Item(item::Hexagonal, "hexagonal", "&Hexagonal rooms", "Ctrl+H"), kStyleGroup),
-           Checked(Item(item::Square, "square", "&Square rooms", "Ctrl+Q"), kStyleGroup),
-       }},
+      {"&Style", StyleMenuItems()},
       {"&Help", {Item(item::About, "about", "&About...", "Ctrl+A")}},
   };
   return menus;

@@ -2,8 +2,11 @@
 // the windows that show it. Every window builds its menus from this one table.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
+#include "maze/room_styles.h"
 #include "platform/window.h"
 
 namespace wendral {
@@ -17,6 +20,18 @@ constexpr std::int16_t About = 0;
 
 // Check group of the room styles: exactly one of them bears the check mark.
 constexpr int kStyleGroup = 1;
+
+// The Style menu's item of each room style, in the menu's order.
+struct StyleMenuRow {
+  std::int16_t Item;
+  RoomStyle Style;
+  const char* Name;  // the item's lasting name
+  const char* Caption;
+  const char* Shortcut;
+};
+const std::array<StyleMenuRow, kRoomStyleCount>& StyleMenuRows();
+// The room style of a Style menu item, or none for another index.
+std::optional<RoomStyle> StyleOfMenuItem(std::int16_t index);
 
 // The menus in the order of Menu, with the windows' own items: the desktop's "Copy maze link"
 // (name "copy-link") and the page's "Share maze" (name "share").

@@ -40,10 +40,10 @@ void frmWendral::mnuActionItem_Click(std::int16_t index) {
 }
 
 void frmWendral::mnuStyleItem_Click(std::int16_t index) {
-  if (index != item::Hexagonal && index != item::Square) return;
-  const RoomStyle chosen = index == item::Hexagonal ? RoomStyle::Hex : RoomStyle::Square;
-  if (chosen == selectedStyle_) return;  // already the chosen style
-  selectedStyle_ = chosen;
+  const std::optional<RoomStyle> chosen = StyleOfMenuItem(index);
+  if (!chosen) return;
+  if (*chosen == selectedStyle_) return;  // already the chosen style
+  selectedStyle_ = *chosen;
   ShowStyleChecks();
   AskForNewMaze();
 }

@@ -59,9 +59,8 @@ void frmWendral::Form_MouseDown(float x, float y) {
   if (!target) {
     // Just beyond the near edge, below the last room: out through the exit.
     const std::optional<PlanePoint> floor = PlanePointAt(view_, px, py, kPickHeight, drawingHeight);
-    const double halfRoom = lattice.Style() == RoomStyle::Hex ? 0.75 : 0.5;
     if (floor && floor->y > view_.MazeLength && floor->y < view_.MazeLength + 1.0 &&
-        std::fabs(floor->x - lattice.Centre(lattice.LastRoom()).x) <= halfRoom) {
+        std::fabs(floor->x - lattice.Centre(lattice.LastRoom()).x) <= lattice.ExitHalfWidth()) {
       target = lattice.LastRoom();
       throughExit = true;
     }

@@ -15,9 +15,9 @@ std::optional<std::string> frmWendral::BrokenShellInvariant(const ShownControls&
   if (shown.Timer2Armed && !WalkingToRoom()) return "Timer2 armed with no walk to a room";
   if (WalkingToRoom() && runState_ != CycleStage::Idle) return "a walk to a room goes on while a picture is drawn";
   if (runState_ == CycleStage::Closing) return std::nullopt;
-  const bool hex = window_.MenuChecked(Menu::Style, item::Hexagonal);
-  const bool square = window_.MenuChecked(Menu::Style, item::Square);
-  if (hex == square) return "not exactly one style item checked";
+  int checkedStyles = 0;
+  for (const StyleMenuRow& row : StyleMenuRows()) checkedStyles += window_.MenuChecked(Menu::Style, row.Item) ? 1 : 0;
+  if (checkedStyles != 1) return "not exactly one style item checked";
   if (shown.SolveEnabled != shown.ClearEnabled) return "Solve and Clear disagree";
   if (shown.SolveEnabled && (drawPending_ || PictureInProgress(runState_))) {
     return "Solve enabled while a cycle is unfinished";
@@ -32,7 +32,7 @@ void frmWendral::Form_Load() {
   exitReached_ = false;
   runState_ = CycleStage::StartOver;
   wasMinimized_ = false;
-  selectedStyle_ = startMaze_ ? startMaze_->Style : RoomStyle::Square;
+  selectedStyle_ = startMaze_ ? startMaze_->Style : kDefaultRoomStyle;
   ShowStyleChecks();
   window_.SetMenuEnabled(Menu::Action, item::Solve, false);
   window_.SetMenuEnabled(Menu::Action, item::Clear, false);

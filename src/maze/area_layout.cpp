@@ -8,7 +8,7 @@ namespace wendral {
 
 RoomCounts SquareRoomsWithinLimits(double width, double height) {
   RoomCounts rooms = SquareRoomsForArea(width, height);
-  if (CheckRoomCounts(RoomStyle::Square, rooms.RoomColumns, rooms.RoomRows) != LayoutCheck::TooManyRooms) {
+  if (CheckSquareRoomCounts(rooms.RoomColumns, rooms.RoomRows) != LayoutCheck::TooManyRooms) {
     return rooms;
   }
   // Too many rooms for the 16-bit counts of the maze search: shrink both counts by one factor, so
@@ -28,7 +28,7 @@ MazeLayout HexLayoutForArea(double width, double height) {
   const RoomCounts rooms = HexRoomsForArea(width, height);
   long long columns = rooms.RoomColumns;
   long long rows = rooms.RoomRows;
-  if (CheckRoomCounts(RoomStyle::Hex, columns, rows) == LayoutCheck::TooManyRooms) {
+  if (CheckHexRoomCounts(columns, rows) == LayoutCheck::TooManyRooms) {
     // Shrink both counts alike, so the maze keeps about the area's aspect, then take as many rows as
     // the room limit allows for the columns kept.
     const double count = static_cast<double>(columns) * static_cast<double>(rows) - static_cast<double>(columns / 2);

@@ -3,6 +3,7 @@
 
 #include "maze/carving.h"
 #include "maze/maze.h"
+#include "maze/room_styles.h"
 
 namespace wendral {
 
@@ -13,13 +14,11 @@ PathMeasures MeasureCandidate(RoomStyle style, const SeedDigits& candidateDigits
 PathMeasures detail::MeasureCarving(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze,
                                     const CarveOptions& options) {
   // Nothing runs between the carving and the marking, so the record in the workspace is the grid's.
+  // One look into the style table per candidate; the carving's loops are the style's own.
   CarveWorkspace& ws = ThreadWorkspace();
-  if (style == RoomStyle::Square) {
-    GenerateSquareRooms(maze, candidateDigits, options, ws);
-    return MarkCarvedSquarePath(maze, ws);
-  }
-  GenerateHexRooms(maze, candidateDigits, options, ws);
-  return MarkCarvedHexPath(maze, ws);
+  const RoomStyleFacts& facts = StyleFacts(style);
+  facts.Carve(maze, candidateDigits, options, ws);
+  return facts.MarkCarvedPath(maze, ws);
 }
 
 PathMeasures detail::MeasureSearchCandidate(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze) {

@@ -1,4 +1,4 @@
-// The maze grid's storage and the layout rules of the two room styles.
+// The maze grid's storage and the layout rules of the two room styles (the style table picks them).
 #include "maze/grid.h"
 
 #include <cmath>
@@ -26,17 +26,18 @@ void Grid::Release() {
   originOffset_ = 0;
 }
 
-LayoutCheck CheckRoomCounts(RoomStyle style, long long roomColumns, long long roomRows) {
-  if (style == RoomStyle::Square) {
-    if (roomColumns < kMinSquareRoomColumns) return LayoutCheck::TooFewColumns;
-    if (roomRows < kMinSquareRoomRows) return LayoutCheck::TooFewRows;
-    // Checked one factor at a time so that huge values cannot overflow the product.
-    if (roomColumns > kMaxSquareRoomCount || roomRows > kMaxSquareRoomCount ||
-        roomColumns * roomRows > kMaxSquareRoomCount) {
-      return LayoutCheck::TooManyRooms;
-    }
-    return LayoutCheck::Ok;
+LayoutCheck CheckSquareRoomCounts(long long roomColumns, long long roomRows) {
+  if (roomColumns < kMinSquareRoomColumns) return LayoutCheck::TooFewColumns;
+  if (roomRows < kMinSquareRoomRows) return LayoutCheck::TooFewRows;
+  // Checked one factor at a time so that huge values cannot overflow the product.
+  if (roomColumns > kMaxSquareRoomCount || roomRows > kMaxSquareRoomCount ||
+      roomColumns * roomRows > kMaxSquareRoomCount) {
+    return LayoutCheck::TooManyRooms;
   }
+  return LayoutCheck::Ok;
+}
+
+LayoutCheck CheckHexRoomCounts(long long roomColumns, long long roomRows) {
   if (roomColumns < kMinHexRoomColumns) return LayoutCheck::TooFewColumns;
   if (roomColumns % 2 == 0) return LayoutCheck::EvenHexColumns;
   if (roomRows < kMinHexRoomRows) return LayoutCheck::TooFewRows;
@@ -65,10 +66,6 @@ MazeLayout HexLayout(std::int16_t roomColumns, std::int16_t roomRows) {
   layout.GridLastCol = static_cast<std::int16_t>((roomColumns / 2) * 8 + 6);
   layout.GridLastRow = static_cast<std::int16_t>(roomRows * 4);
   return layout;
-}
-
-MazeLayout LayoutFor(RoomStyle style, std::int16_t roomColumns, std::int16_t roomRows) {
-  return style == RoomStyle::Square ? SquareLayout(roomColumns, roomRows) : HexLayout(roomColumns, roomRows);
 }
 
 namespace {

@@ -78,8 +78,10 @@ struct PathMeasures {
   friend bool operator==(const PathMeasures&, const PathMeasures&) = default;
 };
 
-// Room styles and their layouts.
+// Room styles and their layouts; maze/room_styles.h holds the table of what each style is.
 enum class RoomStyle { Square, Hex };
+// The style of a new game, and the style the game shows before any maze is laid out.
+inline constexpr RoomStyle kDefaultRoomStyle = RoomStyle::Square;
 
 // Largest room counts for which the selection rule stays within 16-bit arithmetic
 // (3 x PathLength, and 2 x RoomCount + 1 or 4 x RoomCount + 1 as the first best touches).
@@ -106,8 +108,11 @@ struct MazeLayout {
 enum class LayoutCheck { Ok, TooFewColumns, TooFewRows, EvenHexColumns, TooManyRooms };
 
 // Checks room columns and rows of a style against its minimums, the odd hexagonal column count and the
-// 16-bit limits. Takes wide integers so that a caller can check any value it was given.
+// 16-bit limits. Takes wide integers so that a caller can check any value it was given. (The style's
+// entry in the room style table, maze/room_styles.h, says which check applies.)
 LayoutCheck CheckRoomCounts(RoomStyle style, long long roomColumns, long long roomRows);
+LayoutCheck CheckSquareRoomCounts(long long roomColumns, long long roomRows);
+LayoutCheck CheckHexRoomCounts(long long roomColumns, long long roomRows);
 
 // Square rooms: GridLastCol = 2 x columns, GridLastRow = 2 x rows, RoomCount = columns x rows.
 // Hexagonal rooms: GridLastCol = (columns div 2) x 8 + 6, GridLastRow = 4 x rows,

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "maze/direction_tables.h"
+#include "maze/room_styles.h"
 
 namespace wendral {
 namespace {
@@ -15,7 +16,12 @@ bool InGrid(const Grid& grid, GridCell cell) {
 
 }  // namespace
 
-Lattice::Lattice(RoomStyle style, const MazeLayout& layout) : style_(style), layout_(layout) {
+Lattice::Lattice(RoomStyle style, const MazeLayout& layout)
+    : style_(style),
+      layout_(layout),
+      directions_(StyleFacts(style).Directions),
+      stepX_(StyleFacts(style).StepX),
+      stepY_(StyleFacts(style).StepY) {
   if (style_ != RoomStyle::Hex) return;
   // y of the even rows, summed from the top in half-room steps.
   const int count = layout_.GridLastRow / 2 + 3;
@@ -60,9 +66,8 @@ FloorSpot Lattice::Centre(GridCell room) const {
 }
 
 Neighbour Lattice::NeighbourOf(GridCell room, int direction) const {
-  const bool hex = style_ == RoomStyle::Hex;
-  const int sc = hex ? HexStepX[0][direction] : SquareStepX[0][direction];
-  const int sr = hex ? HexStepY[0][direction] : SquareStepY[0][direction];
+  const int sc = stepX_[direction];
+  const int sr = stepY_[direction];
   return Neighbour{GridCell{room.Row + sr, room.Col + sc}, GridCell{room.Row + 2 * sr, room.Col + 2 * sc}};
 }
 
@@ -111,6 +116,66 @@ std::optional<GridCell> Lattice::RoomAt(FloorSpot spot) const {
   if (dy > kReach * Sqrt3 / 2 || Sqrt3 * dx + dy > kReach * Sqrt3) return std::nullopt;
   return best;
 }
+
+FloorSpot Lattice::StepCentre(FloorSpot at, GridCell from, GridCell to) const {
+  FloorSpot next = at;
+  if (style_ != RoomStyle::Hex) {
+    next.x = at.x + (to.Col - from.Col) / 2;
+    next.y = at.y + (to.Row - from.Row) / 2;
+    return next;
+  }
+  // Hexagonal rooms: 1.5 units between room columns, Sqrt3 between the rooms of one column.
+  const int d = to.Row - from.Row;
+  const double across = to.Col > from.Col ? at.x + 1.5 : at.x - 1.5;
+  if (d == -4) {
+    next.y = at.y - Sqrt3;
+  } else if (d == -2) {
+    next.x = across;
+    next.y = at.y - Sqrt3 / 2;
+  } else if (d == 2) {
+    next.x = across;
+    next.y = Sqrt3 / 2 + at.y;
+  } else {
+    next.y = Sqrt3 + at.y;
+  }
+  return next;
+}
+
+double Lattice::ExitHalfWidth() const { return style_ == RoomStyle::Hex ? 0.75 : 0.5; }
+
+double Lattice::WallLineOffset() const { return style_ == RoomStyle::Hex ? 0.0 : 0.125; }
+
+std::pair<FloorSpot, FloorSpot> Lattice::SideOffsets(int direction) const {
+  if (style_ != RoomStyle::Hex) {
+    switch (direction) {
+      case 0: return {{-0.5, -0.5}, {-0.5, 0.5}};  // left
+      case 1: return {{-0.5, 0.5}, {0.5, 0.5}};    // down
+      case 2: return {{0.5, -0.5}, {0.5, 0.5}};    // right
+      default: return {{-0.5, -0.5}, {0.5, -0.5}};  // up
+    }
+  }
+  // The hexagon of circumradius 1 around the centre.
+  const double h = std::sqrt(3.0) / 2;
+  const FloorSpot e{1, 0}, ne{0.5, -h}, nw{-0.5, -h};
+  const FloorSpot w{-1, 0}, sw{-0.5, h}, se{0.5, h};
+  switch (direction) {
+    case 0: return {w, nw};   // up-left
+    case 1: return {sw, w};   // down-left
+    case 2: return {nw, ne};  // up
+    case 3: return {se, sw};  // down
+    case 4: return {ne, e};   // up-right
+    default: return {e, se};  // down-right
+  }
+}
+
+FloorSpot Lattice::WallLineExtent() const {
+  if (style_ != RoomStyle::Hex) {
+    return {static_cast<double>(layout_.RoomColumns), static_cast<double>(layout_.RoomRows)};
+  }
+  return {1.5 * (layout_.RoomColumns - 1) + 2, std::sqrt(3.0) * layout_.RoomRows};
+}
+
+double Lattice::HalfRoomDepth() const { return style_ == RoomStyle::Hex ? std::sqrt(3.0) / 2 : 0.5; }
 
 std::vector<GridCell> PathBetween(const Lattice& lattice, const Grid& grid, GridCell from, GridCell to) {
   if (!lattice.IsRoom(from) || !lattice.IsRoom(to) || !InGrid(grid, from) || !InGrid(grid, to)) return {};

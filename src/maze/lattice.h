@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "maze/grid.h"
@@ -40,7 +41,7 @@ class Lattice {
   const MazeLayout& Layout() const { return layout_; }
   // Base directions: 4 square (0 left, 1 down, 2 right, 3 up), 6 hexagonal (0 up-left, 1 down-left,
   // 2 up, 3 down, 4 up-right, 5 down-right).
-  int Directions() const { return style_ == RoomStyle::Hex ? 6 : 4; }
+  int Directions() const { return directions_; }
 
   GridCell StartRoom() const;  // just inside the entrance
   GridCell LastRoom() const;   // just inside the exit
@@ -60,9 +61,35 @@ class Lattice {
   // and the outer walls at the edges), or none for a point off the maze's floor.
   std::optional<GridCell> RoomAt(FloorSpot spot) const;
 
+  // The centre of room `to`, the neighbour of `from` whose centre is `at`, summed from `at` in the
+  // lattice's steps (the walk's way, which the trail drawings' sums match).
+  FloorSpot StepCentre(FloorSpot at, GridCell from, GridCell to) const;
+  // How far either side of the last room's centre, in maze units, a point just beyond the near edge
+  // still lies in the way out through the exit.
+  double ExitHalfWidth() const;
+
+  // The plan's lattice: room centres with the walls' centre lines on whole units. Centre() less
+  // WallLineOffset() in x and y is a room's centre measured from the far and left walls' centre lines.
+  double WallLineOffset() const;
+  // The corners of a room's side towards direction d on the walls' centre lines, as offsets from the
+  // room's centre, in the order the plan draws them.
+  std::pair<FloorSpot, FloorSpot> SideOffsets(int direction) const;
+  // The extent of the walls' centre lines from the far left corner.
+  FloorSpot WallLineExtent() const;
+  // From the far edge's wall line to the first room's centre (and from the last room's centre to the
+  // near edge's).
+  double HalfRoomDepth() const;
+  // True where walls meet at right angles (their ends are drawn square, else round).
+  bool RightAngledWalls() const { return style_ != RoomStyle::Hex; }
+  // Characters per grid cell across a text picture, so that the maze keeps its shape in a terminal.
+  int TextCellWidth() const { return style_ == RoomStyle::Hex ? 1 : 2; }
+
  private:
   RoomStyle style_;
   MazeLayout layout_;
+  int directions_;
+  const std::int16_t* stepX_;  // the base directions' steps in the grid
+  const std::int16_t* stepY_;
   std::vector<double> rowY_;  // hexagonal rooms: y of the even rows 0, 2, 4, ... by index row / 2
 };
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+#include "maze/room_styles.h"
+
 namespace wendral {
 
 std::optional<long long> ParseWholeNumber(std::string_view text) {
@@ -18,12 +20,13 @@ std::optional<long long> ParseWholeNumber(std::string_view text) {
 }
 
 std::optional<RoomStyle> ParseStyleName(std::string_view text) {
-  if (text == "square") return RoomStyle::Square;
-  if (text == "hex") return RoomStyle::Hex;
+  for (const RoomStyleFacts& facts : RoomStyles()) {
+    if (text == facts.Name) return facts.Style;
+  }
   return std::nullopt;
 }
 
-std::string StyleName(RoomStyle style) { return style == RoomStyle::Hex ? "hex" : "square"; }
+std::string StyleName(RoomStyle style) { return StyleFacts(style).Name; }
 
 std::optional<RoomCounts> ParseRoomCounts(std::string_view text) {
   const auto x = text.find('x');
@@ -35,18 +38,18 @@ std::optional<RoomCounts> ParseRoomCounts(std::string_view text) {
 }
 
 std::string RoomCountsWhy(RoomStyle style, LayoutCheck check) {
-  const bool hex = style == RoomStyle::Hex;
+  const RoomStyleFacts& facts = StyleFacts(style);
   switch (check) {
     case LayoutCheck::TooFewColumns:
-      return std::string(hex ? "hexagonal" : "square") + " mazes need at least " +
-             std::to_string(hex ? kMinHexRoomColumns : kMinSquareRoomColumns) + " room columns";
+      return std::string(facts.Adjective) + " mazes need at least " + std::to_string(facts.MinRoomColumns) +
+             " room columns";
     case LayoutCheck::TooFewRows:
-      return "mazes need at least " + std::to_string(hex ? kMinHexRoomRows : kMinSquareRoomRows) + " room rows";
+      return "mazes need at least " + std::to_string(facts.MinRoomRows) + " room rows";
     case LayoutCheck::EvenHexColumns:
-      return "hexagonal mazes need an odd number of room columns";
+      return std::string(facts.Adjective) + " mazes need an odd number of room columns";
     case LayoutCheck::TooManyRooms:
-      return std::string("too many rooms: a ") + (hex ? "hexagonal" : "square") + " maze has at most " +
-             std::to_string(hex ? kMaxHexRoomCount : kMaxSquareRoomCount);
+      return std::string("too many rooms: a ") + facts.Adjective + " maze has at most " +
+             std::to_string(facts.MaxRoomCount);
     case LayoutCheck::Ok:
       break;
   }
@@ -116,7 +119,7 @@ NamedMazeReading ReadFields(const GivenFields& given) {
   NamedMaze maze;
   const std::string& style = *given.Values[kStyle];
   const auto parsedStyle = ParseStyleName(style);
-  if (!parsedStyle) return Ignored(Spelled(given, kStyle, style) + ": the style is square or hex");
+  if (!parsedStyle) return Ignored(Spelled(given, kStyle, style) + ": the style is " + StyleNameList());
   maze.Style = *parsedStyle;
 
   const std::string& rooms = *given.Values[kRooms];

@@ -21,7 +21,7 @@ inline constexpr int kMaxTilt = 60;
 inline constexpr int kDefaultTilt = 45;
 
 struct NamedMaze {
-  RoomStyle Style = RoomStyle::Square;
+  RoomStyle Style = kDefaultRoomStyle;
   std::int16_t RoomColumns = 0;
   std::int16_t RoomRows = 0;
   SeedDigits Digits{};               // digit 0 is the first character of the text

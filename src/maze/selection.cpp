@@ -9,6 +9,7 @@
 #include "maze/candidate.h"
 #include "maze/carving.h"
 #include "maze/maze.h"
+#include "maze/room_styles.h"
 #include "maze/search_pool.h"
 
 namespace wendral {
@@ -19,7 +20,7 @@ bool CandidateBeatsBest(int pathLength, int pathTouches, int bestLength, int bes
 }
 
 int FirstBestTouches(RoomStyle style, int roomCount) {
-  return style == RoomStyle::Square ? 2 * roomCount + 1 : 4 * roomCount + 1;
+  return StyleFacts(style).TouchesPerRoom * roomCount + 1;
 }
 
 namespace {

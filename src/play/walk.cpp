@@ -2,28 +2,33 @@
 // the keys of each style.
 #include "play/walk.h"
 
-#include "maze/direction_tables.h"
+#include <array>
+
 #include "maze/lattice.h"
+#include "maze/room_styles.h"
 #include "platform/window.h"
 
 namespace wendral {
 namespace {
 
-constexpr int kOther = -1;  // a key of the other style
+constexpr int kOther = -1;  // a key of another style
 
+// A key, and the base direction it walks in for each room style (by StyleIndex).
 struct KeyDirections {
   std::int16_t code;
   std::int16_t keypadCode;
-  int square;
-  int hex;
+  std::array<int, kRoomStyleCount> direction;  // square, hex
 };
+
+// A column of directions for each style: a new style's column is written in, not left to zeros.
+static_assert(kRoomStyleCount == 2, "kKeys has one column of directions per room style");
 
 // The base directions each key walks in.
 constexpr KeyDirections kKeys[] = {
-    {vk::Left, vk::Numpad0 + 4, 0, kOther},   {vk::Right, vk::Numpad0 + 6, 2, kOther},
-    {vk::Up, vk::Numpad0 + 8, 3, 2},          {vk::Down, vk::Numpad0 + 2, 1, 3},
-    {vk::Home, vk::Numpad0 + 7, kOther, 0},   {vk::End, vk::Numpad0 + 1, kOther, 1},
-    {vk::PageUp, vk::Numpad0 + 9, kOther, 4}, {vk::PageDown, vk::Numpad0 + 3, kOther, 5},
+    {vk::Left, vk::Numpad0 + 4, {0, kOther}},   {vk::Right, vk::Numpad0 + 6, {2, kOther}},
+    {vk::Up, vk::Numpad0 + 8, {3, 2}},          {vk::Down, vk::Numpad0 + 2, {1, 3}},
+    {vk::Home, vk::Numpad0 + 7, {kOther, 0}},   {vk::End, vk::Numpad0 + 1, {kOther, 1}},
+    {vk::PageUp, vk::Numpad0 + 9, {kOther, 4}}, {vk::PageDown, vk::Numpad0 + 3, {kOther, 5}},
 };
 
 }  // namespace
@@ -31,7 +36,7 @@ constexpr KeyDirections kKeys[] = {
 KeyMove MoveOfKey(std::int16_t keyCode, RoomStyle style) {
   for (const KeyDirections& k : kKeys) {
     if (k.code != keyCode && k.keypadCode != keyCode) continue;
-    const int direction = style == RoomStyle::Hex ? k.hex : k.square;
+    const int direction = k.direction[StyleIndex(style)];
     if (direction == kOther) return KeyMove{KeyMove::OtherStyle, 0};
     return KeyMove{KeyMove::Move, direction};
   }
@@ -62,27 +67,27 @@ void ResetWalk(Walk& walk, const Maze& maze, RoomStyle style) {
 }
 
 StepResult TakeStep(Walk& walk, const MazeLayout& layout, RoomStyle style, int direction) {
-  const bool hex = style == RoomStyle::Hex;
+  const Lattice lattice(style, layout);
   const int gridLastRow = layout.GridLastRow;
   const int gridLastCol = layout.GridLastCol;
   Grid& walkGrid = walk.WalkGrid;
   StepResult result;
   result.From = FloorPoint{walk.PlayerX, walk.PlayerY};
   result.To = result.From;  // until a step is taken
-  const int sc = hex ? HexStepX[0][direction] : SquareStepX[0][direction];
-  const int sr = hex ? HexStepY[0][direction] : SquareStepY[0][direction];
+  const GridCell from{walk.PlayerRow, walk.PlayerCol};
+  const Neighbour next = lattice.NeighbourOf(from, direction);
 
   // The wall cell between this room and the next. The outer columns and the top row (the entrance)
   // are never entered; the bottom row is, only at the exit.
-  const int midCol = walk.PlayerCol + sc;
-  const int midRow = walk.PlayerRow + sr;
+  const int midCol = next.Wall.Col;
+  const int midRow = next.Wall.Row;
   const bool walkGridFits = walkGrid.LastRow() >= gridLastRow && walkGrid.LastCol() >= gridLastCol;
   if (!walkGridFits || midCol <= 0 || midCol >= gridLastCol || midRow <= 0 || midRow > gridLastRow ||
       walkGrid[midRow][midCol] == 0) {
     return result;
   }
-  const int tCol = midCol + sc;
-  const int tRow = midRow + sr;
+  const int tCol = next.Room.Col;
+  const int tRow = next.Room.Row;
 
   if (tRow >= gridLastRow) {
     // Out through the exit: the trail runs on to the near edge of the maze.
@@ -101,27 +106,8 @@ StepResult TakeStep(Walk& walk, const MazeLayout& layout, RoomStyle style, int d
     walkGrid[tRow][tCol] = 1;
   }
 
-  FloorPoint to = result.From;
-  if (!hex) {
-    to.x = walk.PlayerX + sc;
-    to.y = walk.PlayerY + sr;
-  } else {
-    // Hexagonal rooms: 1.5 units between room columns, Sqrt3 between the rooms of one column.
-    const int d = tRow - walk.PlayerRow;
-    const double across = tCol > walk.PlayerCol ? walk.PlayerX + 1.5 : walk.PlayerX - 1.5;
-    if (d == -4) {
-      to.y = walk.PlayerY - Sqrt3;
-    } else if (d == -2) {
-      to.x = across;
-      to.y = walk.PlayerY - Sqrt3 / 2;
-    } else if (d == 2) {
-      to.x = across;
-      to.y = Sqrt3 / 2 + walk.PlayerY;
-    } else {
-      to.y = Sqrt3 + walk.PlayerY;
-    }
-  }
-  result.To = to;
+  const FloorSpot to = lattice.StepCentre(FloorSpot{walk.PlayerX, walk.PlayerY}, from, next.Room);
+  result.To = FloorPoint{to.x, to.y};
   walk.PlayerRow = static_cast<std::int16_t>(tRow);
   walk.PlayerCol = static_cast<std::int16_t>(tCol);
   walk.PlayerX = to.x;

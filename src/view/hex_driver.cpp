@@ -11,10 +11,6 @@ namespace wendral {
 
 std::unique_ptr<RoomStyleDriver> MakeHexDriver() { return std::make_unique<HexDriver>(); }
 
-std::unique_ptr<RoomStyleDriver> MakeDriver(RoomStyle style) {
-  return style == RoomStyle::Hex ? MakeHexDriver() : MakeSquareDriver();
-}
-
 const char* HexDriver::Instruction() const { return text::kHexInstruction; }
 
 MazeLayout HexDriver::LayoutForArea(const DrawingArea& twips) const {

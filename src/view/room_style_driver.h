@@ -47,6 +47,7 @@ class RoomStyleDriver {
 
 std::unique_ptr<RoomStyleDriver> MakeSquareDriver();
 std::unique_ptr<RoomStyleDriver> MakeHexDriver();
+// The driver of any style, by the table of driver makers (one per entry of the room style table).
 std::unique_ptr<RoomStyleDriver> MakeDriver(RoomStyle style);
 
 }  // namespace wendral

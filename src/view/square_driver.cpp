@@ -13,6 +13,7 @@ namespace {
 constexpr int kPost = 0;            // even row, even column
 constexpr int kHorizontalWall = 1;  // even row, odd column
 constexpr int kVerticalWall = 3;    // odd row, even column
+constexpr int kNoBlock = -1;        // odd row, odd column: a room
 
 constexpr Shade kFloorShade = 6;
 constexpr Shade kLeftSideShade = 10;
@@ -115,40 +116,37 @@ CycleStage SquareDriver::SquareWallStage(const Painter& painter, const Maze& maz
   if (DrawRow > gridLastRow) return CycleStage::Idle;
 
   // The even row: posts at even columns, horizontal walls at odd ones.
-  const Byte* cells = maze.Grid[DrawRow];
-  PlaceFootprint(ShapeCorners, ShapeTemplate, kPost, RowOffsetY);
-  for (DrawColumn = 0; DrawColumn <= gridLastCol; DrawColumn = static_cast<std::int16_t>(DrawColumn + 2)) {
-    if (cells[DrawColumn] == kCellSolid) DrawSquareSides(painter, Footprint(ShapeCorners, kPost));
-    MoveFootprintRight(ShapeCorners, kPost);
-  }
-  PlaceFootprint(ShapeCorners, ShapeTemplate, kPost, RowOffsetY);
-  PlaceFootprint(ShapeCorners, ShapeTemplate, kHorizontalWall, RowOffsetY);
-  for (DrawColumn = 0; DrawColumn <= gridLastCol; DrawColumn = static_cast<std::int16_t>(DrawColumn + 1)) {
-    const int kind = DrawColumn % 2 == 0 ? kPost : kHorizontalWall;
-    if (cells[DrawColumn] == kCellSolid) painter.DrawBlockFrontTop(Footprint(ShapeCorners, kind), kNearFaceShade);
-    MoveFootprintRight(ShapeCorners, kind);
-  }
+  DrawWallRow(painter, maze.Grid[DrawRow], gridLastCol, kPost, kHorizontalWall);
 
   // The odd row below it: vertical walls at even columns; the rooms show the floor.
   DrawRow = static_cast<std::int16_t>(DrawRow + 1);
   if (DrawRow <= gridLastRow) {
-    const Byte* oddCells = maze.Grid[DrawRow];
-    PlaceFootprint(ShapeCorners, ShapeTemplate, kVerticalWall, RowOffsetY);
-    for (DrawColumn = 0; DrawColumn <= gridLastCol; DrawColumn = static_cast<std::int16_t>(DrawColumn + 2)) {
-      if (oddCells[DrawColumn] == kCellSolid) DrawSquareSides(painter, Footprint(ShapeCorners, kVerticalWall));
-      MoveFootprintRight(ShapeCorners, kVerticalWall);
-    }
-    PlaceFootprint(ShapeCorners, ShapeTemplate, kVerticalWall, RowOffsetY);
-    for (DrawColumn = 0; DrawColumn <= gridLastCol; DrawColumn = static_cast<std::int16_t>(DrawColumn + 2)) {
-      if (oddCells[DrawColumn] == kCellSolid) {
-        painter.DrawBlockFrontTop(Footprint(ShapeCorners, kVerticalWall), kNearFaceShade);
-      }
-      MoveFootprintRight(ShapeCorners, kVerticalWall);
-    }
+    DrawWallRow(painter, maze.Grid[DrawRow], gridLastCol, kVerticalWall, kNoBlock);
     DrawRow = static_cast<std::int16_t>(DrawRow + 1);
   }
   RowOffsetY += 1.0;
   return CycleStage::Walls;
+}
+
+void SquareDriver::DrawWallRow(const Painter& painter, const Byte* cells, std::int16_t gridLastCol, int evenKind,
+                               int oddKind) {
+  // The sides first, for the blocks of the even columns only (a horizontal wall's sides lie against
+  // its posts), so that the fronts and tops drawn after them cover them where they overlap.
+  PlaceFootprint(ShapeCorners, ShapeTemplate, evenKind, RowOffsetY);
+  for (DrawColumn = 0; DrawColumn <= gridLastCol; DrawColumn = static_cast<std::int16_t>(DrawColumn + 2)) {
+    if (cells[DrawColumn] == kCellSolid) DrawSquareSides(painter, Footprint(ShapeCorners, evenKind));
+    MoveFootprintRight(ShapeCorners, evenKind);
+  }
+  // Then the front and top of every block, left to right: every column, or the even ones of a row
+  // with rooms at its odd columns.
+  PlaceFootprint(ShapeCorners, ShapeTemplate, evenKind, RowOffsetY);
+  if (oddKind != kNoBlock) PlaceFootprint(ShapeCorners, ShapeTemplate, oddKind, RowOffsetY);
+  const int step = oddKind != kNoBlock ? 1 : 2;
+  for (DrawColumn = 0; DrawColumn <= gridLastCol; DrawColumn = static_cast<std::int16_t>(DrawColumn + step)) {
+    const int kind = DrawColumn % 2 == 0 ? evenKind : oddKind;
+    if (cells[DrawColumn] == kCellSolid) painter.DrawBlockFrontTop(Footprint(ShapeCorners, kind), kNearFaceShade);
+    MoveFootprintRight(ShapeCorners, kind);
+  }
 }
 
 void SquareDriver::DrawSquareSides(const Painter& painter, const std::array<PlanePoint, 4>& c) {

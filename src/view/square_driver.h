@@ -38,6 +38,9 @@ class SquareDriver final : public RoomStyleDriver {
   // Each returns the stage that comes next.
   CycleStage SquareFloorStage(const Painter& painter);
   CycleStage SquareWallStage(const Painter& painter, const Maze& maze);
+  // One grid row of blocks on RowOffsetY, `evenKind` at its even columns and `oddKind` at its odd ones
+  // (or only the even ones, for kind -1): the sides of the even ones' blocks, then every front and top.
+  void DrawWallRow(const Painter& painter, const Byte* cells, std::int16_t gridLastCol, int evenKind, int oddKind);
 };
 
 }  // namespace wendral

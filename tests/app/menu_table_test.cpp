@@ -58,6 +58,26 @@ TEST(MenuTable, HoldsTheGamesItemsAtTheirIndexes) {
   EXPECT_EQ(IndexedItemCount(bar, Menu::Help), 1);
 }
 
+// Each room style of the table has one item of the Style menu, and that item chooses it.
+TEST(MenuTable, EveryRoomStyleHasOneStyleItem) {
+  const std::vector<MenuItemDescription>& items = GameMenus()[static_cast<std::size_t>(Menu::Style)].Items;
+  ASSERT_EQ(items.size(), RoomStyles().size());
+  for (const RoomStyleFacts& f : RoomStyles()) {
+    int rows = 0;
+    for (const StyleMenuRow& row : StyleMenuRows()) {
+      if (row.Style != f.Style) continue;
+      ++rows;
+      EXPECT_EQ(StyleOfMenuItem(row.Item), f.Style) << f.Name;
+    }
+    EXPECT_EQ(rows, 1) << f.Name;
+  }
+  for (const MenuItemDescription& it : items) {
+    EXPECT_TRUE(StyleOfMenuItem(static_cast<std::int16_t>(it.Index))) << it.Caption;
+  }
+  EXPECT_FALSE(StyleOfMenuItem(static_cast<std::int16_t>(items.size())));
+  EXPECT_FALSE(StyleOfMenuItem(-1));
+}
+
 TEST(MenuTable, EachWindowHasItsOwnItemInTheActionMenu) {
   // Captions in the order each window shows them; "-" the separator.
   auto shown = [](MenuShows where) {

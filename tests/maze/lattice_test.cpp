@@ -119,6 +119,33 @@ TEST(Lattice, NeighboursLieOneRoomApartInDirectionOrder) {
   }
 }
 
+// The plan's outlines: the side of a room towards a direction faces the neighbour that way, its middle
+// halfway to the neighbour's centre; and a walk's sums of steps land on the rooms' centres.
+TEST(Lattice, SidesFaceTheirNeighboursAndStepsLandOnCentres) {
+  std::mt19937 rng(11);
+  for (const RoomStyle style : {RoomStyle::Square, RoomStyle::Hex}) {
+    const Maze maze = Generated(style, 9, 6, rng);
+    const Lattice lattice(style, maze.Layout);
+    const GridCell room = lattice.StartRoom();
+    for (int d = 0; d < lattice.Directions(); ++d) {
+      const auto [a, b] = lattice.SideOffsets(d);
+      const FloorSpot here = lattice.Centre(room);
+      const FloorSpot there = lattice.Centre(lattice.NeighbourOf(room, d).Room);
+      EXPECT_NEAR((a.x + b.x) / 2, (there.x - here.x) / 2, 1e-9) << "direction " << d;
+      EXPECT_NEAR((a.y + b.y) / 2, (there.y - here.y) / 2, 1e-9) << "direction " << d;
+    }
+    const std::vector<GridCell> rooms = SolutionRooms(lattice, maze.Grid);
+    ASSERT_GT(rooms.size(), 2u);
+    FloorSpot at = lattice.Centre(rooms.front());
+    for (std::size_t k = 1; k < rooms.size(); ++k) {
+      at = lattice.StepCentre(at, rooms[k - 1], rooms[k]);
+      const FloorSpot centre = lattice.Centre(rooms[k]);
+      ASSERT_NEAR(at.x, centre.x, 1e-9) << "room " << k;
+      ASSERT_NEAR(at.y, centre.y, 1e-9) << "room " << k;
+    }
+  }
+}
+
 TEST(Lattice, RoomAtFindsEveryRoomAroundItsCentreAndNothingOffTheFloor) {
   for (const Lattice& lattice :
        {Lattice(RoomStyle::Square, SquareLayout(5, 3)), Lattice(RoomStyle::Hex, HexLayout(5, 3))}) {

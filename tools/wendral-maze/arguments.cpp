@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "maze/named_maze.h"
+#include "maze/room_styles.h"
 #include "maze/selection.h"
 
 namespace wendral::tool {
@@ -144,7 +145,7 @@ std::optional<std::pair<T, T>> ParsePair(const std::string& text, std::optional<
 RoomStyle ReadStyle(const Arguments& args) {
   const std::string& text = args.Required("--style");
   const auto style = ParseStyleName(text);
-  if (!style) Fail("unknown style " + Quote(text) + " (use square or hex)");
+  if (!style) Fail("unknown style " + Quote(text) + " (use " + StyleNameList() + ")");
   return *style;
 }
 

@@ -90,7 +90,7 @@ std::pair<double, double> ReadArea(const std::string& text);
 // Which maze a picture shows: one candidate's digits, or the maze search from a seed text over a
 // number of candidates (0: the game's own time budget).
 struct MazeChoice {
-  RoomStyle Style = RoomStyle::Square;
+  RoomStyle Style = kDefaultRoomStyle;
   std::optional<SeedDigits> Digits;
   std::string Seed;
   long long Candidates = 0;

@@ -10,6 +10,7 @@
 #include "arguments.h"
 #include "maze/lattice.h"
 #include "maze/maze_library.h"
+#include "maze/room_styles.h"
 #include "pictures.h"
 #include "platform/clock.h"
 
@@ -67,7 +68,7 @@ void PrintPicture(const Lattice& lattice, const Grid& grid, bool solution) {
   const int lastCol = grid.LastCol();
   const GridCell entrance = lattice.Entrance();
   const GridCell exit = lattice.Exit();
-  const int width = lattice.Style() == RoomStyle::Square ? 2 : 1;
+  const int width = lattice.TextCellWidth();
   std::string line;
   for (int r = 0; r <= lastRow; ++r) {
     line.clear();
@@ -149,8 +150,7 @@ int RunSelect(const Arguments& args) {
 int RunLayout(const Arguments& args) {
   const RoomStyle style = ReadStyle(args);
   const auto [width, height] = ReadArea(args.Required("--area"));
-  const RoomCounts rooms =
-      style == RoomStyle::Square ? SquareRoomsForArea(width, height) : HexRoomsForArea(width, height);
+  const RoomCounts rooms = StyleFacts(style).RoomsForArea(width, height);
   if (CheckRoomCounts(style, rooms.RoomColumns, rooms.RoomRows) != LayoutCheck::Ok) {
     throw BadArguments("the area gives more rooms than a maze may have");
   }

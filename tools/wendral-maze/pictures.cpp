@@ -6,7 +6,7 @@
 #include <QString>
 #include <stdexcept>
 
-#include "maze/area_layout.h"
+#include "maze/room_styles.h"
 #include "platform/clock.h"
 
 namespace wendral::tool {
@@ -19,9 +19,7 @@ constexpr double kTwipsPerPixel = 15.0;
 MazeLayout LayoutForDrawingArea(RoomStyle style, int width, int height) {
   const double w = width * kTwipsPerPixel;
   const double h = height * kTwipsPerPixel;
-  if (style == RoomStyle::Hex) return HexLayoutForArea(w, h);
-  const RoomCounts rooms = SquareRoomsWithinLimits(w, h);
-  return SquareLayout(static_cast<std::int16_t>(rooms.RoomColumns), static_cast<std::int16_t>(rooms.RoomRows));
+  return StyleFacts(style).LayoutForArea(w, h);
 }
 
 SeedDigits FillMaze(const MazeChoice& choice, Maze& maze) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "maze/lattice.h"
+#include "maze/room_styles.h"
 #include "pictures.h"
 
 namespace wendral::tool {
@@ -47,47 +48,28 @@ struct PlanLattice {
   const Lattice& rooms;
   const Grid& grid;
 
-  // A room's centre in plan units. The square lattice measures from the outer edge of the far and left
-  // walls, a half wall (0.125 units) before their centre lines; the hexagonal one from the centre lines.
+  // A room's centre in plan units: the lattice's centre measured from the walls' centre lines (the
+  // square lattice measures from the outer edge of the far and left walls, a half wall before them).
   Point Centre(GridCell room) const {
     const FloorSpot spot = rooms.Centre(room);
-    if (rooms.Style() == RoomStyle::Square) return {spot.x - 0.125, spot.y - 0.125};
-    return {spot.x, spot.y};
+    const double offset = rooms.WallLineOffset();
+    return {spot.x - offset, spot.y - offset};
   }
 
   // The edge of a room towards direction d, centred on the wall between it and its neighbour.
   std::pair<Point, Point> Edge(GridCell room, int d) const {
     const Point p = Centre(room);
-    if (rooms.Style() == RoomStyle::Square) {
-      switch (d) {
-        case 0: return {{p.x - 0.5, p.y - 0.5}, {p.x - 0.5, p.y + 0.5}};  // left
-        case 1: return {{p.x - 0.5, p.y + 0.5}, {p.x + 0.5, p.y + 0.5}};  // down
-        case 2: return {{p.x + 0.5, p.y - 0.5}, {p.x + 0.5, p.y + 0.5}};  // right
-        default: return {{p.x - 0.5, p.y - 0.5}, {p.x + 0.5, p.y - 0.5}};  // up
-      }
-    }
-    const double h = std::sqrt(3.0) / 2;
-    const Point e{p.x + 1, p.y}, ne{p.x + 0.5, p.y - h}, nw{p.x - 0.5, p.y - h};
-    const Point w{p.x - 1, p.y}, sw{p.x - 0.5, p.y + h}, se{p.x + 0.5, p.y + h};
-    switch (d) {
-      case 0: return {w, nw};   // up-left
-      case 1: return {sw, w};   // down-left
-      case 2: return {nw, ne};  // up
-      case 3: return {se, sw};  // down
-      case 4: return {ne, e};   // up-right
-      default: return {e, se};  // down-right
-    }
+    const auto [from, to] = rooms.SideOffsets(d);
+    return {{p.x + from.x, p.y + from.y}, {p.x + to.x, p.y + to.y}};
   }
 
   // The extent of the walls' centre lines, from (0, 0).
-  Point Extent(const MazeLayout& l) const {
-    if (rooms.Style() == RoomStyle::Square) {
-      return {static_cast<double>(l.RoomColumns), static_cast<double>(l.RoomRows)};
-    }
-    return {1.5 * (l.RoomColumns - 1) + 2, std::sqrt(3.0) * l.RoomRows};
+  Point Extent() const {
+    const FloorSpot extent = rooms.WallLineExtent();
+    return {extent.x, extent.y};
   }
   // Half a room from the far edge into the maze, and the same out of the near edge.
-  double HalfRoom() const { return rooms.Style() == RoomStyle::Square ? 0.5 : std::sqrt(3.0) / 2; }
+  double HalfRoom() const { return rooms.HalfRoomDepth(); }
 };
 
 // Each closed wall once: from the room on its near or right side, or from the one room it bounds.
@@ -158,11 +140,10 @@ struct PlanRequest {
 };
 
 std::string PlanSvg(const PlanRequest& request, const Grid& grid, const SeedDigits& digits) {
-  const bool square = request.Choice.Style == RoomStyle::Square;
   const Lattice rooms(request.Choice.Style, request.Layout);
   const PlanLattice lattice{rooms, grid};
   const MazeLayout& l = request.Layout;
-  const Point extent = lattice.Extent(l);
+  const Point extent = lattice.Extent();
   const double wallWidth = 0.25;
 
   // Portrait or landscape, whichever gives the larger maze.
@@ -183,12 +164,13 @@ std::string PlanSvg(const PlanRequest& request, const Grid& grid, const SeedDigi
   const auto px = [&](double x) { return Num(ox + x * scale); };
   const auto py = [&](double y) { return Num(oy + y * scale); };
 
-  const std::string styleName = square ? "square" : "hexagonal";
+  const RoomStyleFacts& style = StyleFacts(request.Choice.Style);
+  const std::string styleName = style.Adjective;
   std::ostringstream titleText;
   titleText << "Wendral: a maze of " << l.RoomCount << ' ' << styleName << " rooms";
   const std::string title = titleText.str();
   std::ostringstream remakeText;
-  remakeText << "wendral-maze plan --style " << (square ? "square" : "hex") << " --rooms " << l.RoomColumns << 'x'
+  remakeText << "wendral-maze plan --style " << style.Name << " --rooms " << l.RoomColumns << 'x'
              << l.RoomRows << " --digits " << DigitsText(digits) << (request.Solution ? " --solution" : "");
   const std::string remake = remakeText.str();
 
@@ -203,7 +185,7 @@ std::string PlanSvg(const PlanRequest& request, const Grid& grid, const SeedDigi
 
   // The walls: one path of straight segments, in maze units scaled onto the page.
   svg << "  <path id=\"walls\" fill=\"none\" stroke=\"black\" stroke-width=\"" << Num(wallWidth * scale)
-      << "\" stroke-linecap=\"" << (square ? "square" : "round") << "\" stroke-linejoin=\"round\" d=\"";
+      << "\" stroke-linecap=\"" << (rooms.RightAngledWalls() ? "square" : "round") << "\" stroke-linejoin=\"round\" d=\"";
   for (const auto& [a, b] : ClosedWalls(lattice)) {
     svg << 'M' << px(a.x) << ' ' << py(a.y) << 'L' << px(b.x) << ' ' << py(b.y);
   }

@@ -1,0 +1,37 @@
+// The drivers of the room styles, one maker per entry of the room style table.
+#include "view/room_style_driver.h"
+
+#include <array>
+
+#include "maze/room_styles.h"
+
+namespace wendral {
+namespace {
+
+struct DriverMaker {
+  RoomStyle Style;
+  std::unique_ptr<RoomStyleDriver> (*Make)();
+};
+
+// In the order of the room style table.
+constexpr std::array<DriverMaker, kRoomStyleCount> kDriverMakers = {{
+    {RoomStyle::Square, MakeSquareDriver},
+    {RoomStyle::Hex, MakeHexDriver},
+}};
+
+constexpr bool InStyleOrder() {
+  for (std::size_t k = 0; k < kDriverMakers.size(); ++k) {
+    if (StyleIndex(kDriverMakers[k].Style) != k) return false;
+  }
+  return true;
+}
+static_assert(InStyleOrder(), "one driver maker per room style, in the order of RoomStyle");
+
+}  // namespace
+
+std::unique_ptr<RoomStyleDriver> MakeDriver(RoomStyle style) {
+  const std::size_t k = StyleIndex(style);
+  return kDriverMakers[k < kDriverMakers.size() ? k : StyleIndex(kDefaultRoomStyle)].Make();
+}
+
+}  // namespace wendral
