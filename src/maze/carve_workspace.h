@@ -68,7 +68,8 @@ struct CarveWorkspace {
   std::vector<Byte> open;                // the rooms' open sets during a carving, laid out as the grid
   std::vector<std::int32_t> roomStack;   // the room at each depth of the carver's stack
   std::vector<std::int32_t> firstChain;  // rooms from the first room to the special room entered first
-  std::vector<std::int32_t> secondChain; // rooms from the common ancestor to the one entered second
+  std::vector<std::int32_t> secondChain; // rooms from the common ancestor to the one entered second,
+                                         // where the carving went on past it
   std::vector<Byte> orders;              // the order numbers of the rooms in the order they are entered
   std::vector<std::uint16_t> hexOrders;  // the same for hexagonal rooms
 
@@ -80,6 +81,7 @@ struct CarveWorkspace {
   int firstDepth = 0;
   int secondDepth = 0;
   int commonDepth = 0;
+  bool secondOnStack = false;  // the second chain is still roomStack's, from commonDepth (the search)
 
   CarveWorkspace() = default;
   // A workspace belongs to its thread; nothing copies it.

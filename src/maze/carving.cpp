@@ -241,9 +241,11 @@ bool MadeFor(const CarveStart& t, const Grid& grid) {
 }
 
 // The bookkeeping of the start room and the last room: the first of them entered copies the chain of
-// rooms, the second the part of the chain below their common ancestor. Returns the new lowest depth.
+// rooms, the second the part of the chain below their common ancestor, unless `lastStep` (the carving
+// stops there, so the chain stays on the stack as it is: a copy fewer per candidate of the search,
+// which in WebAssembly is a call out of the compiled code). Returns the new lowest depth.
 [[gnu::noinline]] std::ptrdiff_t EnterSpecialRoom(CarveWorkspace& ws, std::int32_t startRoom, std::ptrdiff_t depth,
-                                                  std::ptrdiff_t low, bool& seenFirst) {
+                                                  std::ptrdiff_t low, bool& seenFirst, bool lastStep) {
   const std::int32_t* rooms = ws.roomStack.data();
   if (!seenFirst) {
     std::copy(rooms, rooms + depth + 1, ws.firstChain.data());
@@ -252,7 +254,8 @@ bool MadeFor(const CarveStart& t, const Grid& grid) {
     seenFirst = true;
     return depth;
   }
-  std::copy(rooms + low, rooms + depth + 1, ws.secondChain.data());
+  ws.secondOnStack = lastStep;
+  if (!lastStep) std::copy(rooms + low, rooms + depth + 1, ws.secondChain.data());
   ws.secondDepth = static_cast<int>(depth);
   ws.commonDepth = static_cast<int>(low);
   return low;
@@ -331,7 +334,7 @@ void CarveSquare(const CarveJob& job, const Byte* orders, CarveWorkspace& ws) {
   int specialsLeft = 2;
   for (;;) {
     if (entered & kSpecialRoom) {
-      low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
+      low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst, !WholeMaze && specialsLeft == 1);
       if (!WholeMaze && --specialsLeft == 0) return;
     }
     for (;;) {
@@ -402,7 +405,7 @@ void CarveHex(const CarveJob& job, const std::uint16_t* orders, CarveWorkspace& 
   int specialsLeft = 2;
   for (;;) {
     if (entered & kSpecialRoom) {
-      low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst);
+      low = EnterSpecialRoom(ws, job.startRoom, depth, low, seenFirst, !WholeMaze && specialsLeft == 1);
       if (!WholeMaze && --specialsLeft == 0) return;
     }
     for (;;) {
@@ -515,7 +518,7 @@ PathMeasures MarkPath(Byte* cells, std::int32_t exitCell, PathStackEntry* stack,
   const int firstLength = ws.firstDepth - common;    // steps from the common ancestor to the first room
   const int secondLength = ws.secondDepth - common;  // and to the second
   const std::int32_t* first = ws.firstChain.data() + common;
-  const std::int32_t* second = ws.secondChain.data();
+  const std::int32_t* second = ws.secondOnStack ? ws.roomStack.data() + common : ws.secondChain.data();
   if (ws.startRoomFirst) {
     marker.First(first[firstLength]);
     for (int i = firstLength - 1; i >= 0; --i) marker.Next(first[i]);

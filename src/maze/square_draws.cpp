@@ -153,47 +153,67 @@ v128_t Broadcast16(v128_t x) {
   return wasm_i16x8_shuffle(x, x, I, I, I, I, I, I, I, I);
 }
 
-// The vector path in WebAssembly's 128-bit vectors: the same steps as DrawSsse3, with the remainder's
-// multiply-high made of two widening multiplies and the high halves of their lanes.
+// The quotient by 29 in WebAssembly's one 16-bit multiply-high, the rounding one of Q15 numbers:
+// (a x b + 2^14) >> 15 with a = sum - 14 and b = 1130 (2^15 / 29 rounded) is the nearest whole number
+// to sum / 29 - 14 / 29, which for every sum 0..8 x 28 x 28 is the quotient sum / 29 rounded down (the
+// remainder's part 0..28 shifts it by at most 14/29 either way, the rounded reciprocal's error adds
+// less than 0.02). Checked for every such sum below, in the engine's own arithmetic.
+constexpr int kQ15Reciprocal = 1130;
+constexpr int kQ15Bias = 14;
+constexpr bool Q15QuotientExact() {
+  for (int sum = 0; sum <= 8 * (kModulus - 1) * (kModulus - 1); ++sum) {
+    const int product = (sum - kQ15Bias) * kQ15Reciprocal + (1 << 14);
+    const int rounded = product >= 0 ? product >> 15 : -((-product + (1 << 15) - 1) >> 15);  // floor
+    if (rounded != sum / kModulus) return false;
+  }
+  return true;
+}
+static_assert(Q15QuotientExact(), "the rounding multiply must give every quotient by 29 exactly");
+
+// The vector path in WebAssembly's 128-bit vectors: the same draws as DrawSsse3. Each pair of groups is
+// squeezed as soon as it is made, so that no group waits in memory; the remainder's multiply-high is
+// the rounding one above (the unsigned multiply-high of SSSE3 has no single instruction here: made of
+// two widening multiplies it cost ten).
 void DrawSimd128(const int (&newest)[8], Byte* orders, int k, int count) {
   v128_t x = wasm_i16x8_make(static_cast<short>(newest[0]), static_cast<short>(newest[1]),
                              static_cast<short>(newest[2]), static_cast<short>(newest[3]),
                              static_cast<short>(newest[4]), static_cast<short>(newest[5]),
                              static_cast<short>(newest[6]), static_cast<short>(newest[7]));
   const v128_t modulus = wasm_i16x8_splat(kModulus);
-  const v128_t reciprocal = wasm_i16x8_splat(2260);
+  const v128_t reciprocal = wasm_i16x8_splat(kQ15Reciprocal);
+  const v128_t bias = wasm_i16x8_splat(kQ15Bias);
   const v128_t orderLimit = wasm_i16x8_splat(kOrders);
-  auto remainder = [&](v128_t sum) {
-    const v128_t low = wasm_u32x4_extmul_low_u16x8(sum, reciprocal);
-    const v128_t high = wasm_u32x4_extmul_high_u16x8(sum, reciprocal);
-    const v128_t quotient = wasm_i16x8_shuffle(low, high, 1, 3, 5, 7, 9, 11, 13, 15);
-    return wasm_i16x8_sub(sum, wasm_i16x8_mul(quotient, modulus));
-  };
-  auto column = [](int g, int i) { return wasm_v128_load(kDrawMatrix.column[g][i]); };
+  const v128_t highHalf = wasm_i8x16_splat(8);
   while (k < count) {
     const v128_t xi[8] = {Broadcast16<0>(x), Broadcast16<1>(x), Broadcast16<2>(x), Broadcast16<3>(x),
                           Broadcast16<4>(x), Broadcast16<5>(x), Broadcast16<6>(x), Broadcast16<7>(x)};
-    v128_t group[kGroups];
-    for (int g = 0; g < kGroups; ++g) {
+    auto group = [&](int g) {
       v128_t p[8];
-      for (int i = 0; i < 8; ++i) p[i] = wasm_i16x8_mul(xi[i], column(g, i));
+      for (int i = 0; i < 8; ++i) p[i] = wasm_i16x8_mul(xi[i], wasm_v128_load(kDrawMatrix.column[g][i]));
       const v128_t sum = wasm_i16x8_add(wasm_i16x8_add(wasm_i16x8_add(p[0], p[1]), wasm_i16x8_add(p[2], p[3])),
                                         wasm_i16x8_add(wasm_i16x8_add(p[4], p[5]), wasm_i16x8_add(p[6], p[7])));
-      group[g] = remainder(sum);
-    }
+      const v128_t quotient = wasm_i16x8_q15mulr_sat(wasm_i16x8_sub(sum, bias), reciprocal);
+      return wasm_i16x8_sub(sum, wasm_i16x8_mul(quotient, modulus));
+    };
+    v128_t high = x;
+    // Kept a loop: unrolled, the compiler makes the sixty-four columns constants, which the engine
+    // builds in registers and spills before the loop.
+#pragma clang loop unroll(disable)
     for (int g = 0; g < kGroups; g += 2) {
-      const v128_t draws = wasm_u8x16_narrow_i16x8(group[g], group[g + 1]);
-      const unsigned lowMask = wasm_i16x8_bitmask(wasm_i16x8_lt(group[g], orderLimit));
-      const unsigned highMask = wasm_i16x8_bitmask(wasm_i16x8_lt(group[g + 1], orderLimit));
+      const v128_t low = group(g);
+      high = group(g + 1);
+      const v128_t draws = wasm_u8x16_narrow_i16x8(low, high);
+      const unsigned lowMask = wasm_i16x8_bitmask(wasm_i16x8_lt(low, orderLimit));
+      const unsigned highMask = wasm_i16x8_bitmask(wasm_i16x8_lt(high, orderLimit));
       // Positions 8..15 for the second group; the shuffle's 0x80 stays out of range, giving 0.
       const v128_t lowShuffle = wasm_v128_load(kSqueeze.index[lowMask]);
-      const v128_t highShuffle = wasm_i8x16_add(wasm_v128_load(kSqueeze.index[highMask]), wasm_i8x16_splat(8));
+      const v128_t highShuffle = wasm_i8x16_add(wasm_v128_load(kSqueeze.index[highMask]), highHalf);
       wasm_v128_store(orders + k, wasm_i8x16_swizzle(draws, lowShuffle));
       k += __builtin_popcount(lowMask);
       wasm_v128_store(orders + k, wasm_i8x16_swizzle(draws, highShuffle));
       k += __builtin_popcount(highMask);
     }
-    x = group[kGroups - 1];
+    x = high;
   }
 }
 
