@@ -54,13 +54,7 @@ constexpr std::array<RoomStyleFacts, kRoomStyleCount> kStyles = {{
      .MarkCarvedPath = detail::MarkCarvedHexPath},
 }};
 
-constexpr bool InStyleOrder() {
-  for (std::size_t k = 0; k < kStyles.size(); ++k) {
-    if (StyleIndex(kStyles[k].Style) != k) return false;
-  }
-  return true;
-}
-static_assert(InStyleOrder(), "the table lists the styles in the order of RoomStyle");
+static_assert(ListsStylesInOrder(kStyles), "the table lists the styles in the order of RoomStyle");
 
 }  // namespace
 

@@ -57,6 +57,17 @@ inline constexpr std::size_t kRoomStyleCount = 2;
 const std::array<RoomStyleFacts, kRoomStyleCount>& RoomStyles();
 // The entry of a style; its position in RoomStyles() is StyleIndex(style).
 inline constexpr std::size_t StyleIndex(RoomStyle style) { return static_cast<std::size_t>(style); }
+
+// True if a table kept beside this one (entries with a `Style` field, one per style) lists every style
+// at its StyleIndex: the compile-time check of each such table.
+template <typename Table>
+constexpr bool ListsStylesInOrder(const Table& table) {
+  if (table.size() != kRoomStyleCount) return false;
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    if (StyleIndex(table[k].Style) != k) return false;
+  }
+  return true;
+}
 const RoomStyleFacts& StyleFacts(RoomStyle style);
 
 // The style names as a message lists them: "square or hex".

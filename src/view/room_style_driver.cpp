@@ -19,13 +19,7 @@ constexpr std::array<DriverMaker, kRoomStyleCount> kDriverMakers = {{
     {RoomStyle::Hex, MakeHexDriver},
 }};
 
-constexpr bool InStyleOrder() {
-  for (std::size_t k = 0; k < kDriverMakers.size(); ++k) {
-    if (StyleIndex(kDriverMakers[k].Style) != k) return false;
-  }
-  return true;
-}
-static_assert(InStyleOrder(), "one driver maker per room style, in the order of RoomStyle");
+static_assert(ListsStylesInOrder(kDriverMakers), "one driver maker per room style, in the order of RoomStyle");
 
 }  // namespace
 
