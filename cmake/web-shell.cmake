@@ -1,9 +1,10 @@
 # Writes the page's HTML shell for Emscripten (cmake -P, before the page is linked): the names of the
 # page's events with their numbers, read from the game's list, in place of {{{ WENDRAL_PAGE_EVENTS }}};
-# and, unless TEST_REQUESTS is ON, without the requests only the page's tests make (each piece of script
-# between the two "requests of the page's tests" marker lines).
-# Needs SHELL (src/platform/web/shell.html), EVENTS (src/platform/web/page_events.h), OUT and
-# TEST_REQUESTS (ON or OFF).
+# the menu bar (JSON written by wendral_page_menus) in place of {{{ WENDRAL_PAGE_MENUS }}}; and, unless
+# TEST_REQUESTS is ON, without the requests only the page's tests make (each piece of script between the
+# two "requests of the page's tests" marker lines).
+# Needs SHELL (src/platform/web/shell.html), EVENTS (src/platform/web/page_events.h), MENUS (the menu
+# bar's JSON), OUT and TEST_REQUESTS (ON or OFF).
 include("${CMAKE_CURRENT_LIST_DIR}/page-events.cmake")
 read_page_events("${EVENTS}" names numbers)
 set(pairs "")
@@ -22,6 +23,20 @@ if(at LESS 0)
   message(FATAL_ERROR "web-shell.cmake: ${SHELL} has no ${marker}")
 endif()
 string(REPLACE "${marker}" "Object.freeze({ ${events} })" page "${page}")
+
+file(READ "${MENUS}" menus)
+string(STRIP "${menus}" menus)
+if(NOT menus MATCHES "^\\[.*\\]$")
+  message(FATAL_ERROR "web-shell.cmake: ${MENUS} holds no menu bar")
+endif()
+# Within the page's script, no "</" may end it early.
+string(REPLACE "</" "<\\/" menus "${menus}")
+set(marker "{{{ WENDRAL_PAGE_MENUS }}}")
+string(FIND "${page}" "${marker}" at)
+if(at LESS 0)
+  message(FATAL_ERROR "web-shell.cmake: ${SHELL} has no ${marker}")
+endif()
+string(REPLACE "${marker}" "${menus}" page "${page}")
 
 set(begin "// ---- requests of the page's tests ----")
 set(end "// ---- end of the requests of the page's tests ----")

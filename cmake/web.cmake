@@ -19,16 +19,41 @@ set(WENDRAL_WEB_SHELL ${CMAKE_BINARY_DIR}/shell.html)
 option(WENDRAL_WEB_TEST_REQUESTS "Build the page with the requests of its tests" OFF)
 set(WENDRAL_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
+# The page's menu bar, as the game's menu table gives it: written when the page is built (by a small
+# program of the same sources, run with Node.js) into the shell, so that the menus show with the page's
+# first paint, not only once the WebAssembly has started.
+add_executable(wendral_page_menus ${CMAKE_CURRENT_SOURCE_DIR}/src/page_menus_main.cpp
+               ${CMAKE_CURRENT_SOURCE_DIR}/src/app/menu_table.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/menu_bar.cpp)
+target_include_directories(wendral_page_menus PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+# Plain JavaScript (no WebAssembly file): this Emscripten's loader would fetch a .wasm with Node.js's
+# fetch, which takes no file paths.
+target_link_options(wendral_page_menus PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sWASM=0)
+# The Node.js that Emscripten runs its programs with, on its own: the options emcmake adds for threads
+# are refused by some Node.js versions, and this program has no threads.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 WENDRAL_NODE)
+else()
+  find_program(WENDRAL_NODE NAMES node nodejs REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+endif()
+set_target_properties(wendral_page_menus PROPERTIES CROSSCOMPILING_EMULATOR "${WENDRAL_NODE}")
+set(WENDRAL_PAGE_MENUS ${CMAKE_BINARY_DIR}/page-menus.json)
+add_custom_command(
+  OUTPUT ${WENDRAL_PAGE_MENUS}
+  COMMAND wendral_page_menus ${WENDRAL_PAGE_MENUS}
+  DEPENDS wendral_page_menus
+  COMMENT "Writing the page's menu bar")
+
 # Written only when the choice changes, so that the shell is written again then.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/web-test-requests.txt CONTENT "${WENDRAL_WEB_TEST_REQUESTS}\n")
 add_custom_command(
   OUTPUT ${WENDRAL_WEB_SHELL}
   COMMAND ${CMAKE_COMMAND} -DSHELL=${WENDRAL_WEB_SHELL_SOURCE}
-          -DEVENTS=${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/page_events.h -DOUT=${WENDRAL_WEB_SHELL}
+          -DEVENTS=${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/page_events.h -DMENUS=${WENDRAL_PAGE_MENUS}
+          -DOUT=${WENDRAL_WEB_SHELL}
           -DTEST_REQUESTS=${WENDRAL_WEB_TEST_REQUESTS} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-shell.cmake
   DEPENDS ${WENDRAL_WEB_SHELL_SOURCE} ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/page_events.h
           ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-shell.cmake ${CMAKE_CURRENT_SOURCE_DIR}/cmake/page-events.cmake
-          ${CMAKE_BINARY_DIR}/web-test-requests.txt
+          ${CMAKE_BINARY_DIR}/web-test-requests.txt ${WENDRAL_PAGE_MENUS}
   COMMENT "Writing the page's shell")
 add_custom_target(wendral_web_shell DEPENDS ${WENDRAL_WEB_SHELL})
 

@@ -1,15 +1,22 @@
 # The page's shell as the page's build writes it (cmake/web-shell.cmake): the events by name, every name
-# the script uses being one of the game's, no event by bare number, and the requests of the page's tests
-# only in the test build. Needs ROOT (the sources) and WORK (a folder for the shells written).
+# the script uses being one of the game's, no event by bare number, the menu bar written in (with no
+# "</" to end the script early), and the requests of the page's tests only in the test build. Needs ROOT
+# (the sources) and WORK (a folder for the shells written).
 cmake_minimum_required(VERSION 3.20)
 set(script "${ROOT}/cmake/web-shell.cmake")
 set(shell "${ROOT}/src/platform/web/shell.html")
 set(events "${ROOT}/src/platform/web/page_events.h")
 file(MAKE_DIRECTORY "${WORK}")
+# A menu bar as the page's build writes it (one line of JSON), with a caption that holds "</".
+set(menus "${WORK}/menus.json")
+file(WRITE "${menus}" "[{\"caption\": \"&Action\", \"items\": [{\"index\": 0, \"name\": \"new\", \"caption\": \"&New </script>\"}]}]\n")
 
 function(write_shell source requests out result)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -DSHELL=${source} -DEVENTS=${events} -DOUT=${out}
-                          -DTEST_REQUESTS=${requests} -P "${script}"
+  if(NOT DEFINED menu_file)
+    set(menu_file "${menus}")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DSHELL=${source} -DEVENTS=${events} -DMENUS=${menu_file}
+                          -DOUT=${out} -DTEST_REQUESTS=${requests} -P "${script}"
                   RESULT_VARIABLE code OUTPUT_QUIET ERROR_VARIABLE err)
   set(${result} "${code}" PARENT_SCOPE)
 endfunction()
@@ -42,6 +49,7 @@ foreach(requests ON OFF)
   expect_has("${page}" "Menu: 4, " "${what}")
   expect_has("${page}" "{{{ SCRIPT }}}" "${what}")
   expect_lacks("${page}" "{{{ WENDRAL_PAGE_EVENTS }}}" "${what}")
+  expect_has("${page}" "var MENUS = [{\"caption\": \"&Action\", \"items\": [{\"index\": 0, \"name\": \"new\", \"caption\": \"&New <\\/script>\"}]}];" "${what}")
   expect_lacks("${page}" "requests of the page's tests ----" "${what}")
   foreach(call "post\\(\\[" "postOnce\\(\\[" "drop\\(")
     string(REGEX MATCH "${call}[0-9]+" bare "${page}")
@@ -66,12 +74,22 @@ foreach(requests ON OFF)
   endforeach()
 endforeach()
 
-# A shell without the events' place, or with a tests' piece left open, is refused.
-file(WRITE "${WORK}/no-events.html" "<script>\n// ---- requests of the page's tests ----\n// ---- end of the requests of the page's tests ----\n</script>\n")
-file(WRITE "${WORK}/open-piece.html" "<script>var Ev = {{{ WENDRAL_PAGE_EVENTS }}};\n// ---- requests of the page's tests ----\nvar x;\n</script>\n")
-foreach(bad no-events open-piece)
+# A shell without the events' or the menus' place, or with a tests' piece left open, is refused; so is
+# a menu bar that is no JSON array (an empty or missing file).
+set(pieces "// ---- requests of the page's tests ----\n// ---- end of the requests of the page's tests ----\n")
+file(WRITE "${WORK}/no-events.html" "<script>var m = {{{ WENDRAL_PAGE_MENUS }}};\n${pieces}</script>\n")
+file(WRITE "${WORK}/no-menus.html" "<script>var Ev = {{{ WENDRAL_PAGE_EVENTS }}};\n${pieces}</script>\n")
+file(WRITE "${WORK}/open-piece.html" "<script>var Ev = {{{ WENDRAL_PAGE_EVENTS }}}, m = {{{ WENDRAL_PAGE_MENUS }}};\n// ---- requests of the page's tests ----\nvar x;\n</script>\n")
+foreach(bad no-events no-menus open-piece)
   write_shell("${WORK}/${bad}.html" OFF "${WORK}/${bad}-out.html" code)
   if(code EQUAL 0)
     message(SEND_ERROR "${bad}.html was written, not refused")
+  endif()
+endforeach()
+file(WRITE "${WORK}/empty-menus.json" "")
+foreach(menu_file "${WORK}/empty-menus.json" "${WORK}/missing-menus.json")
+  write_shell("${shell}" OFF "${WORK}/bad-menus-out.html" code)
+  if(code EQUAL 0)
+    message(SEND_ERROR "a shell was written with the menu bar of ${menu_file}")
   endif()
 endforeach()

@@ -265,22 +265,63 @@ class Page(Browser):
         self.assertEqual(self.menu_item(1, 1).find_element(By.CLASS_NAME, "check").get_attribute("textContent"), "\u2713")
         self.assertEqual(self.menu_item(1, 0).find_element(By.CLASS_NAME, "check").get_attribute("textContent"), "")
 
-    def test_menu_bar_is_the_games_menus_with_the_pages_own_item(self):
-        self.open()
-        menus = self.js("""
+    def menu_bar(self):
+        """The menus on the page: each title with its rows (id, role, caption, shortcut, disabled; "-" for
+        a separator)."""
+        return self.js("""
             return Array.from(document.querySelectorAll('#menubar .menu')).map(function (m) {
               return [m.querySelector('.title').textContent, Array.from(m.querySelectorAll('.item, .separator')).map(function (r) {
                 return r.classList.contains('separator') ? '-' : [r.id, r.getAttribute('role'),
-                  r.querySelector('.caption').textContent, r.querySelector('.shortcut').textContent];
+                  r.querySelector('.caption').textContent, r.querySelector('.shortcut').textContent,
+                  r.classList.contains('disabled')];
               })];
             });""")
-        self.assertEqual(menus, [
-            ["Action", [["menu-0-0", "menuitem", "New", "F2"], ["menu-0-1", "menuitem", "Solve", "Ctrl+S"],
-                        ["menu-0-2", "menuitem", "Clear", "Ctrl+C"], ["menu-share", "menuitem", "Share maze", ""], "-",
-                        ["menu-0-4", "menuitem", "Exit", "Ctrl+E"]]],
-            ["Style", [["menu-1-0", "menuitemradio", "Hexagonal rooms", "Ctrl+H"],
-                       ["menu-1-1", "menuitemradio", "Square rooms", "Ctrl+Q"]]],
-            ["Help", [["menu-2-0", "menuitem", "About...", "Ctrl+A"]]]])
+
+    # The menu bar at the game's start: Solve and Clear wait for a finished picture.
+    MENU_BAR = [
+        ["Action", [["menu-0-0", "menuitem", "New", "F2", False], ["menu-0-1", "menuitem", "Solve", "Ctrl+S", True],
+                    ["menu-0-2", "menuitem", "Clear", "Ctrl+C", True],
+                    ["menu-share", "menuitem", "Share maze", "", False], "-",
+                    ["menu-0-4", "menuitem", "Exit", "Ctrl+E", False]]],
+        ["Style", [["menu-1-0", "menuitemradio", "Hexagonal rooms", "Ctrl+H", False],
+                   ["menu-1-1", "menuitemradio", "Square rooms", "Ctrl+Q", False]]],
+        ["Help", [["menu-2-0", "menuitem", "About...", "Ctrl+A", False]]]]
+
+    def test_menu_bar_is_the_games_menus_with_the_pages_own_item(self):
+        self.open()
+        # Which items are enabled follows the drawing; the rows stay.
+        rows = lambda bar: [[title, [r if r == "-" else r[:4] for r in items]] for title, items in bar]
+        self.assertEqual(rows(self.menu_bar()), rows(self.MENU_BAR))
+
+    def test_menu_bar_shows_before_the_game_starts_and_a_choice_then_waits(self):
+        # The game's WebAssembly is held back until the test lets it go: the page shows the whole menu
+        # bar meanwhile, and a menu chosen then (hexagonal rooms) is done once the game runs.
+        script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            (function () {
+              var held = [], hold = function (real) {
+                return function () {
+                  var args = arguments;
+                  return new Promise(function (go) { held.push(function () { go(real.apply(WebAssembly, args)); }); });
+                };
+              };
+              WebAssembly.instantiateStreaming = hold(WebAssembly.instantiateStreaming);
+              WebAssembly.instantiate = hold(WebAssembly.instantiate);
+              window.startGame = function () { held.splice(0).forEach(function (go) { go(); }); };
+            })();"""})
+        try:
+            self.driver.get("about:blank")
+            self.set_client_size(800, 450)
+            self.driver.get(self.base)
+            self.assertEqual(self.menu_bar(), self.MENU_BAR)
+            self.click_menu(1, 0)  # Hexagonal rooms
+            self.assertIsNone(self.js("return document.body.dataset.firstPicture || null"))
+            self.assertEqual(self.status(), "")
+            self.wait_for(lambda: self.js("startGame(); return document.body.dataset.pictures && /style=hex/.test(location.hash)"),
+                          what="a picture of hexagonal rooms")
+            self.assertEqual(self.menu_item(1, 0).find_element(By.CLASS_NAME, "check").get_attribute("textContent"), "\u2713")
+            self.assertEqual(len(self.menu_bar()), 3)
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
 
     def test_walking_backing_out_solve_clear_and_the_exit(self):
         self.open("#style=square&rooms=10x6&digits=38371842&tilt=45")
