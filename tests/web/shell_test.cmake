@@ -11,9 +11,11 @@ file(MAKE_DIRECTORY "${WORK}")
 set(menus "${WORK}/menus.json")
 file(WRITE "${menus}" "[{\"caption\": \"&Action\", \"items\": [{\"index\": 0, \"name\": \"new\", \"caption\": \"&New </script>\"}]}]\n")
 
+# write_shell(source requests out result [menus file]): the menu bar above unless another is named.
 function(write_shell source requests out result)
-  if(NOT DEFINED menu_file)
-    set(menu_file "${menus}")
+  set(menu_file "${menus}")
+  if(ARGC GREATER 4)
+    set(menu_file "${ARGV4}")
   endif()
   execute_process(COMMAND "${CMAKE_COMMAND}" -DSHELL=${source} -DEVENTS=${events} -DMENUS=${menu_file}
                           -DOUT=${out} -DTEST_REQUESTS=${requests} -P "${script}"
@@ -88,7 +90,7 @@ foreach(bad no-events no-menus open-piece)
 endforeach()
 file(WRITE "${WORK}/empty-menus.json" "")
 foreach(menu_file "${WORK}/empty-menus.json" "${WORK}/missing-menus.json")
-  write_shell("${shell}" OFF "${WORK}/bad-menus-out.html" code)
+  write_shell("${shell}" OFF "${WORK}/bad-menus-out.html" code "${menu_file}")
   if(code EQUAL 0)
     message(SEND_ERROR "a shell was written with the menu bar of ${menu_file}")
   endif()
