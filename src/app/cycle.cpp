@@ -42,10 +42,17 @@ void frmWendral::SetUpStage(RoomStyleDriver& driver) {
   // A maze laid out in the other style (the style changed while the window was too small or
   // minimized) is laid out afresh like a missing one.
   if (!MazePlayable()) {
-    MazeLayout layout = driver.LayoutForArea(ReadTwipsArea());
-    namedLayout_ = startMaze_ && startMaze_->Style == driver.Style();
-    if (namedLayout_) layout = LayoutFor(startMaze_->Style, startMaze_->RoomColumns, startMaze_->RoomRows);
     ReadTilt();
+    const MazeLayout own = driver.LayoutForArea(ReadTwipsArea());
+    MazeLayout layout = own;
+    if (startMaze_ && startMaze_->Style == driver.Style()) {
+      layout = LayoutFor(startMaze_->Style, startMaze_->RoomColumns, startMaze_->RoomRows);
+    } else if (window_.TouchFirst()) {
+      // Rooms a finger can aim at: fewer and larger, fitted to the screen as a named maze is.
+      layout = TouchLayout(driver, tiltDegrees_, ReadTwipsArea(), ReadDeviceArea(),
+                           kTouchFarRoomPixels * window_.DevicePixelRatio());
+    }
+    namedLayout_ = !(layout == own);
     LayOutMaze(driver, layout);
   }
   if (viewDirty_) {
@@ -112,6 +119,7 @@ void frmWendral::FinishCycle() {
     window_.SetStatusText("");
   } else if (exitReached_) {
     window_.SetStatusText(text::kCongratulations);
+    window_.ShowWin(text::kCongratulations);
   } else {
     window_.SetStatusText(window_.TouchFirst() ? text::kTouchInstruction : driver.Instruction());
   }

@@ -18,6 +18,7 @@
 #include "maze/named_maze.h"
 #include "maze/room_styles.h"
 #include "platform/window.h"
+#include "play/pointer_route.h"
 #include "play/walk.h"
 #include "view/cycle_stage.h"
 #include "view/fitted_view.h"
@@ -33,9 +34,14 @@ namespace text {
 inline constexpr const char* kCongratulations = "Congratulations!";
 inline constexpr const char* kTooSmall = "This window is too small!";
 inline constexpr const char* kTitle = "Wendral";
+inline constexpr const char* kHowToPlayTitle = "How to play";
 // The instruction of both room styles on a touch-first device.
 inline constexpr const char* kTouchInstruction = "Swipe or tap a room to walk.";
 }  // namespace text
+
+// The narrowest far room on a touch-first screen, in pixels of the client area (CSS pixels on a page):
+// about a fingertip.
+inline constexpr double kTouchFarRoomPixels = 24;
 
 // Fills a newly laid-out maze in place of the timed search: the function gets the maze with its
 // layout and sized grid and stack, and must leave the maze with its solution marked; it returns the
@@ -132,12 +138,15 @@ class frmWendral : public FormEvents {
   static std::string SeedTextFromClock(float seconds);
   // The About box's message, pieces joined by carriage returns.
   static std::string AboutMessage();
+  // Help's "How to play": the goal and how to walk, by keys and mouse or by touch.
+  static std::string HowToPlayMessage(bool touchFirst);
 
  private:
   // ---- the shell's transitions (src/app/transitions.cpp), each setting its flags together ----
   // The window changed size or state, or a new maze was asked for: follow the window as it is now
-  // (minimized, too small or fit for a maze), with a new maze unless coming back from a minimize.
-  void FollowWindow();
+  // (minimized, too small or fit for a maze), with a new maze unless coming back from a minimize or
+  // asked to keep the maze in play.
+  void FollowWindow(bool keepMaze = false);
   // New or another room style: a new maze in the window as it is now.
   void AskForNewMaze();
   // The next maze is a new one, with a new seed; its solution and exit are not shown.
@@ -193,6 +202,10 @@ class frmWendral : public FormEvents {
   Lattice MazeLattice() const { return Lattice(MazeStyle(), maze_.Layout); }
   // One step in a base direction from the player's room, drawn as a key draws it (a blocked step beeps).
   StepOutcome WalkOneStep(int direction);
+  // Where a click or tap at a point of the client area (in pixels) asks the player to go: the room
+  // drawn there; out through the exit for the last room when the player stands in it, and for any
+  // point of the drawing area below the maze's near edge; none elsewhere.
+  std::optional<PointerTarget> PointedTarget(float x, float y) const;
   // The next step of a walk to a clicked room; Timer2 is armed again while rooms are left.
   void StepTowardsRoom();
   // Ends a walk to a clicked room; the step under way is done.
@@ -223,6 +236,7 @@ class frmWendral : public FormEvents {
 
   // A walk to a clicked room: the rooms still ahead, the next first (the last may be the exit).
   std::vector<GridCell> route_;
+  PointerTarget routeTarget_;  // where that walk was pointed
 
   std::function<float()> clock_;  // seconds since local midnight
   MazeChooserFn mazeChooser_;

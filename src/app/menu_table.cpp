@@ -82,12 +82,16 @@ const MenuBarDescription& GameMenus() {
            Disabled(Item(item::Solve, "solve", "&Solve", "Ctrl+S")),
            Disabled(Item(item::Clear, "clear", "&Clear", "Ctrl+C")),
            Own(MenuShows::Page, "share", "S&hare maze"),
+           Own(MenuShows::Desktop, "copy-link", "Copy maze &link", "Ctrl+L"),
            Item(item::Separator, "separator", "-"),
            Item(item::Exit, "exit", "E&xit", "Ctrl+E"),
-           Own(MenuShows::Desktop, "copy-link", "Copy maze &link", "Ctrl+L"),
        }},
       {"&Style", StyleMenuItems()},
-      {"&Help", {Item(item::About, "about", "&About...", "Ctrl+A")}},
+      {"&Help",
+       {
+           Item(item::HowToPlay, "how-to-play", "&How to play..."),
+           Item(item::About, "about", "&About...", "Ctrl+A"),
+       }},
   };
   return menus;
 }

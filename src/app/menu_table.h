@@ -15,7 +15,7 @@ namespace wendral {
 namespace item {
 constexpr std::int16_t New = 0, Solve = 1, Clear = 2, Separator = 3, Exit = 4;
 constexpr std::int16_t Hexagonal = 0, Square = 1;
-constexpr std::int16_t About = 0;
+constexpr std::int16_t About = 0, HowToPlay = 1;
 }  // namespace item
 
 // Check group of the room styles: exactly one of them bears the check mark.

@@ -10,6 +10,24 @@ std::string frmWendral::AboutMessage() {
   return std::string(text::kTitle) + cr + cr + copyright + cr + cr + "Wendral is free software under the MIT licence.";
 }
 
+std::string frmWendral::HowToPlayMessage(bool touchFirst) {
+  const std::string cr(1, '\r');
+  const std::string goal = "Walk from the entrance at the far edge of the maze to the exit at the near edge.";
+  const std::string trail =
+      "The green line is your trail; it turns yellow where you turn back. Solve shows the way in red.";
+  if (touchFirst) {
+    return goal + cr + cr + "Swipe to take a step; swipe and hold to keep walking." + cr +
+           "Tap a room to walk towards it: the walk stops where the way branches, so each choice is yours." +
+           cr + "Tap below the maze to walk out through the exit." + cr + cr + trail + cr +
+           "The bar on the right tilts the view.";
+  }
+  return goal + cr + cr + "Square rooms: the arrow keys." + cr +
+         "Hexagonal rooms: Home, Up Arrow, PgUp, End, Down Arrow and PgDn, or the keypad." + cr + cr +
+         "Click a room to walk towards it: the walk stops where the way branches, so each choice is yours." +
+         cr + "Click below the maze to walk out through the exit." + cr + cr + trail + cr +
+         "The bar on the right tilts the view.";
+}
+
 void frmWendral::mnuActionItem_Click(std::int16_t index) {
   StopWalkToRoom();  // every command ends a walk to a clicked room
   switch (index) {
@@ -48,6 +66,12 @@ void frmWendral::mnuStyleItem_Click(std::int16_t index) {
   AskForNewMaze();
 }
 
-void frmWendral::mnuHelpItem_Click(std::int16_t /*index*/) { window_.MessageBox(text::kTitle, AboutMessage()); }
+void frmWendral::mnuHelpItem_Click(std::int16_t index) {
+  if (index == item::HowToPlay) {
+    window_.MessageBox(text::kHowToPlayTitle, HowToPlayMessage(window_.TouchFirst()));
+    return;
+  }
+  window_.MessageBox(text::kTitle, AboutMessage());
+}
 
 }  // namespace wendral

@@ -1,9 +1,10 @@
-// Walking by pointer: a click or tap on a room walks there along the maze's one path, a step per Timer2
-// event, each step taken and drawn as its key would take and draw it; a swipe takes one step towards
-// the neighbour whose direction on screen lies nearest the swipe's.
-#include <cmath>
+// Walking by pointer: a click or tap on a room walks towards it along the maze's one path, a step per
+// Timer2 event, each step taken and drawn as its key would take and draw it, as far as the first room
+// where the player must choose; a swipe takes one step towards the neighbour whose direction on screen
+// lies nearest the swipe's.
 
 #include "app/form.h"
+#include "play/step_words.h"
 #include "view/room_pick.h"
 
 namespace wendral {
@@ -14,6 +15,8 @@ bool frmWendral::CanWalk() const {
 
 StepOutcome frmWendral::WalkOneStep(int direction) {
   const StepResult step = TakeStep(walk_, maze_.Layout, selectedStyle_, direction);
+  const Lattice lattice = MazeLattice();
+  window_.Announce(StepWords(lattice, maze_.Grid, walk_, step.Outcome, direction));
   if (step.Outcome == StepOutcome::Blocked) {
     window_.Beep();
     return step.Outcome;
@@ -33,6 +36,7 @@ StepOutcome frmWendral::WalkOneStep(int direction) {
   if (step.Outcome == StepOutcome::ReachedExit) {
     exitReached_ = true;
     window_.SetStatusText(text::kCongratulations);
+    window_.ShowWin(text::kCongratulations);
   }
   return step.Outcome;
 }
@@ -42,36 +46,38 @@ void frmWendral::StopWalkToRoom() {
   window_.SetTimer2Armed(false);
 }
 
-void frmWendral::Form_MouseDown(float x, float y) {
-  if (WalkingToRoom()) {
-    StopWalkToRoom();  // a click during a walk only stops it
-    return;
-  }
-  if (!CanWalk()) return;
+std::optional<PointerTarget> frmWendral::PointedTarget(float x, float y) const {
   // The picture is in device pixels; the point comes in pixels of the client area.
   const double ratio = window_.DevicePixelRatio();
   const double px = static_cast<double>(x) * ratio;
   const double py = static_cast<double>(y) * ratio;
   const float drawingHeight = MakePainter().DrawingHeight();
   const Lattice lattice = MazeLattice();
-  std::optional<GridCell> target = RoomAtPoint(view_, lattice, px, py, drawingHeight);
-  bool throughExit = false;
-  if (!target) {
-    // Just beyond the near edge, below the last room: out through the exit.
-    const std::optional<PlanePoint> floor = PlanePointAt(view_, px, py, kPickHeight, drawingHeight);
-    if (floor && floor->y > view_.MazeLength && floor->y < view_.MazeLength + 1.0 &&
-        std::fabs(floor->x - lattice.Centre(lattice.LastRoom()).x) <= lattice.ExitHalfWidth()) {
-      target = lattice.LastRoom();
-      throughExit = true;
-    }
+  const GridCell last = lattice.LastRoom();
+  if (const std::optional<GridCell> room = RoomAtPoint(view_, lattice, px, py, drawingHeight)) {
+    const bool standingInIt = *room == last && GridCell{walk_.PlayerRow, walk_.PlayerCol} == last;
+    return PointerTarget{*room, standingInIt};
+  }
+  // Below the maze's near edge, however little of the drawing area is left there at a steep tilt or in
+  // a tall window: out through the exit.
+  const std::optional<PlanePoint> floor = PlanePointAt(view_, px, py, kPickHeight, drawingHeight);
+  if (floor && floor->y > view_.MazeLength && py < static_cast<double>(drawingHeight)) {
+    return PointerTarget{last, true};
+  }
+  return std::nullopt;
+}
+
+void frmWendral::Form_MouseDown(float x, float y) {
+  const std::optional<PointerTarget> target = CanWalk() ? PointedTarget(x, y) : std::nullopt;
+  if (WalkingToRoom()) {
+    // Another tap on where the walk is going carries it on; any other click stops it.
+    if (!(target && *target == routeTarget_)) StopWalkToRoom();
+    return;
   }
   if (!target) return;
-  std::vector<GridCell> route = PathBetween(lattice, maze_.Grid, GridCell{walk_.PlayerRow, walk_.PlayerCol}, *target);
-  if (route.empty()) return;
-  route.erase(route.begin());  // the room the player stands in
-  if (throughExit) route.push_back(lattice.Exit());
-  if (route.empty()) return;
-  route_ = std::move(route);
+  route_ = PointerRoute(MazeLattice(), maze_.Grid, walk_, *target);
+  if (route_.empty()) return;
+  routeTarget_ = *target;
   StepTowardsRoom();  // the first step at once, the rest at the walk's pace
 }
 

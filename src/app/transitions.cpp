@@ -41,7 +41,9 @@ void frmWendral::Form_Load() {
 
 void frmWendral::Form_Paint() { Redraw(); }
 
-void frmWendral::Form_Resize() { FollowWindow(); }
+// On a touch-first device a resize is mostly the screen turning: the maze in play is kept with its
+// trail, fitted to the new shape as a named maze is. Elsewhere a resize brings a new maze.
+void frmWendral::Form_Resize() { FollowWindow(window_.TouchFirst() && MazePlayable()); }
 
 // The layout follows the client area in twips, which a new ratio leaves as it was: the maze is kept as
 // through a minimize and a restore, and fitted to the client area as it is then or, in a window too
@@ -55,7 +57,7 @@ void frmWendral::Form_RatioChanged() {
 
 void frmWendral::Form_Unload() { CloseDown(); }
 
-void frmWendral::FollowWindow() {
+void frmWendral::FollowWindow(bool keepMaze) {
   if (runState_ == CycleStage::Closing) return;  // nothing more to lay out once the window is closing
   StopWalkToRoom();
   if (window_.IsMinimized()) {
@@ -70,7 +72,11 @@ void frmWendral::FollowWindow() {
   }
   PlaceControls(geometry);
   RestartPicture();
-  if (!wasMinimized_ || !MazeLaidOut()) NeedNewMaze();  // a restore keeps the maze it had
+  if (!MazeLaidOut() || (!wasMinimized_ && !keepMaze)) {
+    NeedNewMaze();
+  } else if (keepMaze) {
+    namedLayout_ = true;  // the maze keeps its rooms; the view fits them to the window as it is now
+  }
   wasMinimized_ = false;
   window_.Refresh();
 }

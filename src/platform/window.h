@@ -171,6 +171,13 @@ class Window {
   // The name of the maze now shown (see maze/named_maze.h), after each new maze or tilt. A window that
   // can pass it on (a web page's address) does; the desktop window ignores it.
   virtual void ShowMazeName(const std::string& /*name*/) {}
+  // The player walked out through the exit, and the status line says `text`. A window that can show
+  // the win plainly, with the ways on (the web page), does; the desktop window leaves it to the status
+  // line.
+  virtual void ShowWin(const std::string& /*text*/) {}
+  // Words for a player who does not see the picture (where a step led, a wall, the exit), for the
+  // window to hand to a screen reader politely, after what it is saying now.
+  virtual void Announce(const std::string& /*text*/) {}
 };
 
 // The client area's size and the controls' positions, shared by every implementation. The client area
@@ -215,6 +222,11 @@ class WindowBase : public Window {
   float scrollWidth_ = WindowDesign::kScrollWidth;
   float scrollHeight_ = WindowDesign::kScrollHeight;
 };
+
+// A window's own note on the status line after its "Copy maze link", shown for kWindowNoteMs; then the
+// game's text comes back.
+inline constexpr const char* kLinkCopiedNote = "Link copied.";
+inline constexpr int kWindowNoteMs = 2000;
 
 // Virtual key codes the game reads.
 namespace vk {

@@ -70,4 +70,34 @@ ViewGeometry ViewOfNamedMaze(const RoomStyleDriver& driver, const MazeLayout& la
   return v;
 }
 
+double FarRoomWidth(const ViewGeometry& view, const MazeLayout& layout) {
+  if (layout.RoomColumns <= 0) return 0;
+  const Projected left = ProjectExactly(view, 0, 0, kWallHeight);
+  const Projected right = ProjectExactly(view, view.MazeWidth, 0, kWallHeight);
+  return (right.X - left.X) * view.ScaleX / layout.RoomColumns;
+}
+
+MazeLayout TouchLayout(const RoomStyleDriver& driver, double tiltDegrees, const DrawingArea& twips,
+                       const DrawingArea& device, double minFarRoom) {
+  const MazeLayout own = driver.LayoutForArea(twips);
+  MazeLayout layout = own;
+  // Each step shrinks the area the rooms are counted for by a tenth; a few dozen steps reach the
+  // fewest rooms from any screen.
+  double scale = 1.0;
+  for (int step = 0; step < 60; ++step) {
+    const ViewGeometry view = ViewOfNamedMaze(driver, layout, tiltDegrees, device, own);
+    if (FarRoomWidth(view, layout) >= minFarRoom) return layout;
+    scale *= 0.9;
+    const DrawingArea smaller{twips.ClientWidth * static_cast<float>(scale),
+                              twips.ClientHeight * static_cast<float>(scale),
+                              twips.ScrollWidth * static_cast<float>(scale),
+                              twips.StatusHeight * static_cast<float>(scale)};
+    const MazeLayout next = driver.LayoutForArea(smaller);
+    if (next == layout) continue;  // the area shrank, the rooms not yet
+    if (next.RoomColumns <= 0 || next.RoomRows <= 0) return layout;
+    layout = next;
+  }
+  return layout;
+}
+
 }  // namespace wendral

@@ -27,4 +27,15 @@ PictureBounds BoundsOf(const ViewGeometry& view);
 ViewGeometry ViewOfNamedMaze(const RoomStyleDriver& driver, const MazeLayout& layout, double tiltDegrees,
                              const DrawingArea& device, const MazeLayout& areaLayout);
 
+// The width in device pixels of a far room (at the far edge, at the height of the wall tops, where a
+// room is tapped) under a view of a maze of `layout`.
+double FarRoomWidth(const ViewGeometry& view, const MazeLayout& layout);
+
+// The rooms for a touch screen: the drawing area's own layout where its far rooms are at least
+// `minFarRoom` device pixels wide (a finger's width), else the most rooms, of the area shrunk in steps,
+// whose far rooms are that wide once fitted to the area as a named maze is. Never fewer rooms than the
+// style allows.
+MazeLayout TouchLayout(const RoomStyleDriver& driver, double tiltDegrees, const DrawingArea& twips,
+                       const DrawingArea& device, double minFarRoom);
+
 }  // namespace wendral

@@ -34,6 +34,7 @@ TEST(MenuTable, HoldsTheGamesItemsAtTheirIndexes) {
       {Menu::Action, item::Exit, "E&xit", "Ctrl+E", true, 0},
       {Menu::Style, item::Hexagonal, "&Hexagonal rooms", "Ctrl+H", true, kStyleGroup},
       {Menu::Style, item::Square, "&Square rooms", "Ctrl+Q", true, kStyleGroup},
+      {Menu::Help, item::HowToPlay, "&How to play...", "", true, 0},
       {Menu::Help, item::About, "&About...", "Ctrl+A", true, 0},
   };
   const MenuBarDescription& bar = GameMenus();
@@ -55,7 +56,7 @@ TEST(MenuTable, HoldsTheGamesItemsAtTheirIndexes) {
   }
   EXPECT_EQ(IndexedItemCount(bar, Menu::Action), 5);
   EXPECT_EQ(IndexedItemCount(bar, Menu::Style), 2);
-  EXPECT_EQ(IndexedItemCount(bar, Menu::Help), 1);
+  EXPECT_EQ(IndexedItemCount(bar, Menu::Help), 2);
 }
 
 // Each room style of the table has one item of the Style menu, and that item chooses it.
@@ -88,7 +89,7 @@ TEST(MenuTable, EachWindowHasItsOwnItemInTheActionMenu) {
     return captions;
   };
   EXPECT_EQ(shown(MenuShows::Desktop),
-            (std::vector<std::string>{"&New", "&Solve", "&Clear", "-", "E&xit", "Copy maze &link"}));
+            (std::vector<std::string>{"&New", "&Solve", "&Clear", "Copy maze &link", "-", "E&xit"}));
   EXPECT_EQ(shown(MenuShows::Page),
             (std::vector<std::string>{"&New", "&Solve", "&Clear", "S&hare maze", "-", "E&xit"}));
   for (const MenuItemDescription& it : GameMenus()[0].Items) {

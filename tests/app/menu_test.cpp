@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandCase{"Hexagonal", Menu::Style, item::Hexagonal, false, false, CycleStage::StartOver, false,
                                   false},
                       CommandCase{"SquareAgain", Menu::Style, item::Square, false, true, CycleStage::Idle, true, true},
-                      CommandCase{"About", Menu::Help, item::About, false, true, CycleStage::Idle, true, true}),
+                      CommandCase{"About", Menu::Help, item::About, false, true, CycleStage::Idle, true, true},
+                      CommandCase{"HowToPlay", Menu::Help, item::HowToPlay, false, true, CycleStage::Idle, true,
+                                  true}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuCommands, SolveDrawsAtOnceAndStopsWalking) {

@@ -1,6 +1,7 @@
-// Walking by pointer on the test double: a click walks along the maze's path at Timer2's pace and
-// draws what the keys of the same steps draw; a swipe takes one step in its direction on screen; keys,
-// clicks and redraws stop a walk; nothing walks while a picture is drawn or after Solve.
+// Walking by pointer on the test double: a click walks along the maze's path at Timer2's pace, as far as
+// the first room where the maze branches, and draws what the keys of the same steps draw; the exit is a
+// click away at every tilt; a swipe takes one step in its direction on screen; keys, other clicks and
+// redraws stop a walk; nothing walks while a picture is drawn or after Solve.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "maze/lattice.h"
 #include "support/fake_window.h"
 #include "support/solution_walk.h"
+#include "play/pointer_route.h"
 #include "view/room_pick.h"
 
 namespace wendral {
@@ -63,11 +65,27 @@ class PointerWalk : public testing::FormFixture {
     return lines;
   }
 
-  // Walks the player to a room by a click on it.
+  // Clicks a room until the player stands in it (a walk stops where the maze branches); returns the
+  // number of clicks, or -1 if the player never gets there.
+  int ClicksTo(GridCell room) {
+    const Lattice lattice = MazeLattice();
+    for (int clicks = 1; clicks <= lattice.Layout().RoomCount + 1; ++clicks) {
+      ClickRoom(room);
+      window.RunTimer2();
+      if (Player() == room) return clicks;
+    }
+    return -1;
+  }
+
+  // Walks the player to a room by clicks on it.
   void StandIn(GridCell room) {
-    ClickRoom(room);
-    window.RunTimer2();
+    ASSERT_GT(ClicksTo(room), 0);
     ASSERT_EQ(Player(), room);
+  }
+
+  // Walks the player to a room along the solution by keys.
+  void WalkByKeys(const std::vector<int>& directions) {
+    for (int d : directions) window.PressKey(testing::KeyOfDirection(d, form.MazeStyle()));
   }
 };
 
@@ -89,20 +107,19 @@ TEST_F(PointerWalk, AClickWalksTheWayAndDrawsWhatTheKeysDraw) {
     const Lattice lattice = MazeLattice();
     window.surface.Forget();
 
-    // To the last room, one step at once and one per Timer2 event; then back to the start room over
-    // the trail (yellow); then there again and out through the exit.
+    // Towards the last room, one step at once and one per Timer2 event, as far as a room where the
+    // maze branches at each click; then back to the start room over the trail (yellow) in one click;
+    // then there again and out through the exit.
     ClickRoom(lattice.LastRoom());
     EXPECT_EQ(window.surface.Lines().size(), 1u) << "the first step at once";
-    EXPECT_EQ(window.Timer2Armed(), toLastRoom.size() > 1);
-    EXPECT_EQ(window.RunTimer2(), static_cast<int>(toLastRoom.size()) - 1) << "one step per event";
-    EXPECT_EQ(Player(), lattice.LastRoom());
+    window.RunTimer2();
+    ASSERT_GT(ClicksTo(lattice.LastRoom()), 0);
     EXPECT_FALSE(form.WalkingToRoom());
     ClickRoom(lattice.StartRoom());
-    window.RunTimer2();
+    EXPECT_EQ(window.RunTimer2(), static_cast<int>(toLastRoom.size()) - 1) << "back in one walk, a step per event";
     EXPECT_EQ(Player(), lattice.StartRoom());
     const FloorSpot last = lattice.Centre(lattice.LastRoom());
-    ClickRoom(lattice.LastRoom());
-    window.RunTimer2();
+    ASSERT_GT(ClicksTo(lattice.LastRoom()), 0);
     ClickAt(last.x, form.View().MazeLength + 0.4);  // just beyond the near edge, below the last room
     window.RunTimer2();
     EXPECT_TRUE(form.ExitReached());
@@ -114,11 +131,11 @@ TEST_F(PointerWalk, AClickWalksTheWayAndDrawsWhatTheKeysDraw) {
     window.ClickMenu(Menu::Action, item::Clear);
     window.RunTimer();
     window.surface.Forget();
-    for (int d : toLastRoom) window.PressKey(testing::KeyOfDirection(d, style));
+    WalkByKeys(toLastRoom);
     for (auto d = toLastRoom.rbegin(); d != toLastRoom.rend(); ++d) {
       window.PressKey(testing::KeyOfDirection(Opposite(*d, style), style));
     }
-    for (int d : solution) window.PressKey(testing::KeyOfDirection(d, style));
+    WalkByKeys(solution);
     EXPECT_TRUE(form.ExitReached());
     const std::vector<PaintOp> byKeys = TakeLines();
     EXPECT_TRUE(SameLines(byPointer, byKeys))
@@ -128,14 +145,23 @@ TEST_F(PointerWalk, AClickWalksTheWayAndDrawsWhatTheKeysDraw) {
   }
 }
 
-TEST_F(PointerWalk, KeysClicksAndRedrawsStopAWalk) {
+TEST_F(PointerWalk, KeysOtherClicksAndRedrawsStopAWalkTheSameClickCarriesItOn) {
   Draw(RoomStyle::Square);
   const Lattice lattice = MazeLattice();
   const std::vector<int> solution = testing::SolutionDirections(form.GetMaze().Grid, RoomStyle::Square);
-  ASSERT_GE(solution.size(), 4u) << "a walk of several steps";
+  ASSERT_GE(solution.size(), 5u) << "a walk of several steps";
+  const std::vector<int> toLastRoom(solution.begin(), solution.end() - 1);
+  // Each walk below goes back along the trail from the last room, which no branching room cuts short.
+  const auto standInLastRoom = [&] {
+    window.ClickMenu(Menu::Action, item::Clear);
+    window.RunTimer();
+    WalkByKeys(toLastRoom);
+    ASSERT_EQ(Player(), lattice.LastRoom());
+  };
 
   // A key: the step under way stands, the walk ends, the key itself moves nothing.
-  ClickRoom(lattice.LastRoom());
+  standInLastRoom();
+  ClickRoom(lattice.StartRoom());
   window.FireTimer2();
   const GridCell reached = Player();
   EXPECT_EQ(window.PressKey(testing::KeyOfDirection(solution[2], RoomStyle::Square)), 0);
@@ -143,20 +169,109 @@ TEST_F(PointerWalk, KeysClicksAndRedrawsStopAWalk) {
   EXPECT_FALSE(window.Timer2Armed());
   EXPECT_EQ(Player(), reached);
 
-  // A click during a walk only stops it.
-  ClickRoom(lattice.LastRoom());
-  const GridCell afterOne = Player();
+  // A click on another room during a walk only stops it.
+  standInLastRoom();
   ClickRoom(lattice.StartRoom());
+  const GridCell afterOne = Player();
+  ClickRoom(lattice.LastRoom());
   EXPECT_FALSE(form.WalkingToRoom());
   EXPECT_EQ(Player(), afterOne);
 
+  // A second click on the same room (a double tap) carries the walk on to the end.
+  standInLastRoom();
+  ClickRoom(lattice.StartRoom());
+  ClickRoom(lattice.StartRoom());
+  EXPECT_TRUE(form.WalkingToRoom());
+  window.RunTimer2();
+  EXPECT_EQ(Player(), lattice.StartRoom());
+
   // A redraw (a new tilt) ends it, and Timer2 arriving late does nothing.
-  ClickRoom(lattice.LastRoom());
+  standInLastRoom();
+  ClickRoom(lattice.StartRoom());
   const GridCell beforeTilt = Player();
   window.SetScroll(40);
   EXPECT_FALSE(form.WalkingToRoom());
   form.Timer2_Timer();
   EXPECT_EQ(Player(), beforeTilt);
+}
+
+// A click on a far room leaves the choices to the player: each walk ends in the pointed room or in the
+// first room on the way where the maze branches, so a maze takes one click more than it has branching
+// rooms on the way to the last room.
+TEST_F(PointerWalk, AClickStopsWhereTheMazeBranches) {
+  for (RoomStyle style : {RoomStyle::Square, RoomStyle::Hex}) {
+    SCOPED_TRACE(Name(style));
+    Draw(style);
+    const Lattice lattice = MazeLattice();
+    const Grid& grid = form.GetMaze().Grid;
+    const std::vector<GridCell> path = PathBetween(lattice, grid, lattice.StartRoom(), lattice.LastRoom());
+    ASSERT_GE(path.size(), 3u);
+    int branching = 0;
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) branching += WaysOn(lattice, grid, path[i]) > 2 ? 1 : 0;
+    ASSERT_GT(branching, 0) << "a maze without a choice on its way";
+
+    int clicks = 0;
+    while (Player() != lattice.LastRoom() && clicks <= lattice.Layout().RoomCount) {
+      ClickRoom(lattice.LastRoom());
+      window.RunTimer2();
+      ++clicks;
+      EXPECT_TRUE(Player() == lattice.LastRoom() || WaysOn(lattice, grid, Player()) > 2)
+          << "stopped at " << Player().Row << "," << Player().Col << " after click " << clicks;
+    }
+    EXPECT_EQ(clicks, branching + 1);
+    EXPECT_EQ(window.beeps, 0);
+    window.ClickMenu(Menu::Action, item::Clear);
+    window.RunTimer();
+  }
+}
+
+// The exit is one click away in every window and at every tilt: on the last room while the player
+// stands in it, and anywhere in the drawing area below the maze's near edge, however narrow that band.
+TEST_F(PointerWalk, TheExitIsOneClickAwayAtEveryTilt) {
+  const struct {
+    const char* what;
+    int width, height;
+  } windows[] = {{"phone, portrait", 390, 780}, {"phone, landscape", 844, 340}, {"tall desktop", 600, 1000}};
+  for (const auto& w : windows) {
+    for (RoomStyle style : {RoomStyle::Square, RoomStyle::Hex}) {
+      for (std::int16_t tilt : {30, 45, 55, 60}) {
+        SCOPED_TRACE(::testing::Message() << w.what << ", " << Name(style) << ", tilt " << tilt);
+        window.ResizeClient(w.width, w.height);
+        if (form.SelectedStyle() != style) {
+          window.ClickMenu(Menu::Style, style == RoomStyle::Hex ? item::Hexagonal : item::Square);
+        }
+        window.SetScroll(tilt);
+        window.RunTimer();
+        ASSERT_EQ(form.RunState(), CycleStage::Idle);
+        const Lattice lattice = MazeLattice();
+        const std::vector<int> solution = testing::SolutionDirections(form.GetMaze().Grid, style);
+        ASSERT_GE(solution.size(), 2u);
+
+        // Standing in the last room, a click on it walks out.
+        WalkByKeys(std::vector<int>(solution.begin(), solution.end() - 1));
+        ASSERT_EQ(Player(), lattice.LastRoom());
+        ClickRoom(lattice.LastRoom());
+        window.RunTimer2();
+        EXPECT_TRUE(form.ExitReached()) << "a click on the last room while standing in it";
+
+        // From the start, the lowest row of the drawing area walks towards the exit, a branching room
+        // at a time, when that row lies below the near edge.
+        window.ClickMenu(Menu::Action, item::Clear);
+        window.RunTimer();
+        const float bottom = DrawingHeight(window.Geometry()) - 0.5f;
+        const WindowPoint nearEdge = form.ProjectPoint({lattice.Centre(lattice.LastRoom()).x,
+                                                        form.View().MazeLength, kPickHeight});
+        if (static_cast<float>(nearEdge.y) + 1.0f < bottom) {
+          for (int clicks = 0; !form.ExitReached() && clicks <= lattice.Layout().RoomCount; ++clicks) {
+            window.MouseDown(static_cast<float>(w.width) * 0.1f, bottom);
+            window.RunTimer2();
+          }
+          EXPECT_TRUE(form.ExitReached()) << "clicks below the near edge";
+        }
+        window.ClickMenu(Menu::Action, item::New);
+      }
+    }
+  }
 }
 
 TEST_F(PointerWalk, NothingWalksWhileDrawingAfterSolveOrOffTheMaze) {
@@ -240,6 +355,75 @@ TEST_F(PointerWalk, TheInstructionOnATouchFirstDevice) {
   EXPECT_EQ(window.StatusText(), "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to solve.");
 }
 
+// Every step, by key or pointer, is said in words for a screen reader; the exit is also shown as a win.
+TEST_F(PointerWalk, EachStepIsSaidAndTheExitShownAsAWin) {
+  for (RoomStyle style : {RoomStyle::Square, RoomStyle::Hex}) {
+    SCOPED_TRACE(Name(style));
+    Draw(style);
+    window.announcements.clear();
+    window.wins.clear();
+    const std::vector<int> solution = testing::SolutionDirections(form.GetMaze().Grid, style);
+    // Back the way in from the start room is the entrance: a wall.
+    window.PressKey(testing::KeyOfDirection(style == RoomStyle::Hex ? 2 : 3, style));
+    ASSERT_EQ(window.announcements.size(), 1u);
+    EXPECT_EQ(window.announcements[0], "A wall up.");
+    WalkByKeys(std::vector<int>(solution.begin(), solution.end() - 1));
+    ASSERT_EQ(window.announcements.size(), solution.size());
+    EXPECT_EQ(window.announcements.back().rfind("Room " + std::to_string(solution.size()) + " of your trail. Open:", 0),
+              0u)
+        << window.announcements.back();
+    EXPECT_NE(window.announcements.back().find("(the exit)"), std::string::npos);
+    EXPECT_TRUE(window.wins.empty());
+    ClickRoom(MazeLattice().LastRoom());  // standing in it: out
+    EXPECT_EQ(window.announcements.back(), "Out through the exit. Congratulations!");
+    EXPECT_EQ(window.wins, std::vector<std::string>{"Congratulations!"});
+    window.ClickMenu(Menu::Action, item::Clear);
+    window.RunTimer();
+  }
+}
+
+// Turning a phone resizes the page: on a touch-first device the maze in play stays, with its trail,
+// fitted to the new shape; elsewhere a resize brings a new maze.
+TEST_F(PointerWalk, OnATouchFirstDeviceAResizeKeepsTheMazeAndTheTrail) {
+  for (bool touchFirst : {true, false}) {
+    SCOPED_TRACE(touchFirst ? "touch first" : "desktop");
+    window.SetTouchFirst(touchFirst);
+    Draw(RoomStyle::Square, 390, 780);
+    const std::vector<int> solution = testing::SolutionDirections(form.GetMaze().Grid, RoomStyle::Square);
+    ASSERT_GE(solution.size(), 3u);
+    WalkByKeys({solution[0], solution[1]});
+    const GridCell player = Player();
+    const std::string digits = form.SeedText();
+    const MazeLayout layout = form.GetMaze().Layout;
+    window.surface.Forget();
+    window.ResizeClient(844, 340);
+    window.RunTimer();
+    ASSERT_EQ(form.RunState(), CycleStage::Idle);
+    if (touchFirst) {
+      EXPECT_EQ(form.SeedText(), digits);
+      EXPECT_EQ(form.GetMaze().Layout.RoomColumns, layout.RoomColumns);
+      EXPECT_EQ(form.GetMaze().Layout.RoomRows, layout.RoomRows);
+      EXPECT_EQ(Player(), player);
+      // The whole maze is in the new window, and the trail is drawn on it.
+      const Lattice lattice = MazeLattice();
+      for (GridCell corner : {lattice.StartRoom(), lattice.LastRoom()}) {
+        const FloorSpot c = lattice.Centre(corner);
+        const WindowPoint p = form.ProjectPoint({c.x, c.y, kPickHeight});
+        EXPECT_TRUE(p.x >= 0 && p.x < 844 && p.y >= 0 && p.y < 340) << p.x << "," << p.y;
+      }
+      const COLORREF green = form.GetShades().ShadeColors[kShadeGreen];
+      const std::vector<PaintOp> lines = window.surface.Lines();
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const PaintOp& op) { return op.rgb == green; }));
+      // Walking goes on from where the player stood.
+      window.PressKey(testing::KeyOfDirection(solution[2], RoomStyle::Square));
+      EXPECT_NE(Player(), player);
+    } else {
+      EXPECT_NE(form.SeedText(), digits);
+      EXPECT_EQ(Player(), MazeLattice().StartRoom());
+    }
+  }
+}
+
 // On a screen of two device pixels per pixel the picture is drawn in device pixels, and a click comes
 // in pixels of the client area.
 TEST(PointerWalkDense, AClickInClientPixelsWalksToTheRoomDrawnThere) {
@@ -256,12 +440,14 @@ TEST(PointerWalkDense, AClickInClientPixelsWalksToTheRoomDrawnThere) {
     window.ResizeClient(500, 400);
     window.RunTimer();
     const Lattice lattice(form.MazeStyle(), form.GetMaze().Layout);
-    const FloorSpot c = lattice.Centre(lattice.LastRoom());
+    // The room after the start room on the way: one step, whatever branches.
+    const GridCell next = PathBetween(lattice, form.GetMaze().Grid, lattice.StartRoom(), lattice.LastRoom()).at(1);
+    const FloorSpot c = lattice.Centre(next);
     const WindowPoint device = form.ProjectPoint({c.x, c.y, kPickHeight});
     window.MouseDown((static_cast<float>(device.x) + 0.5f) / 2, (static_cast<float>(device.y) + 0.5f) / 2);
     window.RunTimer2();
-    EXPECT_EQ(form.GetWalk().PlayerRow, lattice.LastRoom().Row);
-    EXPECT_EQ(form.GetWalk().PlayerCol, lattice.LastRoom().Col);
+    EXPECT_EQ(form.GetWalk().PlayerRow, next.Row);
+    EXPECT_EQ(form.GetWalk().PlayerCol, next.Col);
     window.Close();
   }
 }

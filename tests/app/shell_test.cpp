@@ -2,6 +2,9 @@
 // restore, the tilt bar, menus at start, and the About box.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/form_fixture.h"
 #include "support/solution_walk.h"
 
@@ -334,6 +337,30 @@ TEST_F(FormFixture, AboutShowsTitleNameCopyrightAndNotice) {
   ASSERT_NE(second, std::string::npos);
   EXPECT_GT(m.size(), second + 2) << "a distribution notice follows";
   EXPECT_EQ(m.substr(second + 2), "Wendral is free software under the MIT licence.");
+}
+
+// How to play speaks of the input the player has: keys and clicks, or swipes and taps.
+TEST_F(FormFixture, HowToPlaySaysTheGoalAndTheWaysToWalkOfThisDevice) {
+  const struct {
+    bool touchFirst;
+    std::vector<std::string> says, saysNot;
+  } devices[] = {
+      {false, {"the arrow keys", "Home, Up Arrow, PgUp", "Click a room", "walk out through the exit"}, {"Swipe", "Tap"}},
+      {true, {"Swipe", "Tap a room", "walk out through the exit"}, {"arrow keys", "Click"}},
+  };
+  for (const auto& d : devices) {
+    SCOPED_TRACE(d.touchFirst ? "touch" : "keys and mouse");
+    window.SetTouchFirst(d.touchFirst);
+    window.messageBoxes.clear();
+    window.ClickMenu(Menu::Help, item::HowToPlay);
+    ASSERT_EQ(window.messageBoxes.size(), 1u);
+    EXPECT_EQ(window.messageBoxes[0].first, "How to play");
+    const std::string& m = window.messageBoxes[0].second;
+    EXPECT_EQ(m.rfind("Walk from the entrance at the far edge of the maze to the exit at the near edge.", 0), 0u);
+    EXPECT_EQ(m.find('\n'), std::string::npos) << "carriage returns only";
+    for (const std::string& s : d.says) EXPECT_NE(m.find(s), std::string::npos) << s;
+    for (const std::string& s : d.saysNot) EXPECT_EQ(m.find(s), std::string::npos) << s;
+  }
 }
 
 }  // namespace

@@ -48,7 +48,11 @@ TEST(DesktopMenus, FollowTheMenuTable) {
     }
     EXPECT_EQ(at, shown.size()) << table[m].Caption << ": no item beyond the table's";
   }
-  EXPECT_EQ(window.CopyNameAction(), window.menuBar()->actions()[0]->menu()->actions().back());
+  // Copy maze link stands above the separator and Exit.
+  const QList<QAction*> action = window.menuBar()->actions()[0]->menu()->actions();
+  ASSERT_GE(action.size(), 3);
+  EXPECT_EQ(window.CopyNameAction(), action[action.size() - 3]);
+  EXPECT_EQ(window.MenuAction(Menu::Action, item::Exit), action.back());
   // At load: Solve and Clear off until a picture is finished, square rooms checked.
   EXPECT_FALSE(window.MenuAction(Menu::Action, item::Solve)->isEnabled());
   EXPECT_FALSE(window.MenuAction(Menu::Action, item::Clear)->isEnabled());

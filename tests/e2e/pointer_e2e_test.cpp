@@ -4,11 +4,14 @@
 // name of the maze on screen.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -68,15 +71,21 @@ TEST_F(PointerGame, AMouseClickWalksToTheRoomAtTheWalksPace) {
   window->show();
   ASSERT_TRUE(WaitForPicture());
   const Lattice lattice(form->MazeStyle(), form->GetMaze().Layout);
-  const std::size_t steps = testing::SolutionDirections(form->GetMaze().Grid, RoomStyle::Square).size() - 1;
+  const std::vector<int> solution = testing::SolutionDirections(form->GetMaze().Grid, RoomStyle::Square);
+  const std::size_t steps = solution.size() - 1;
   ASSERT_GE(steps, 2u);
+  // To the last room by keys; then a click on the start room walks the whole trail back (a way with no
+  // choice left in it).
+  static const int kKeys[4] = {Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up};
+  for (std::size_t i = 0; i < steps; ++i) PressOn(window->ClientWidget(), kKeys[solution[i]]);
+  ASSERT_EQ(form->GetWalk().PlayerRow, lattice.LastRoom().Row);
   QElapsedTimer clock;
   clock.start();
-  ClickAt(lattice.Centre(lattice.LastRoom()));
+  ClickAt(lattice.Centre(lattice.StartRoom()));
   ASSERT_TRUE(WaitFor([&] { return !form->WalkingToRoom(); }, 60000));
   const qint64 elapsed = clock.elapsed();
-  EXPECT_EQ(form->GetWalk().PlayerRow, lattice.LastRoom().Row);
-  EXPECT_EQ(form->GetWalk().PlayerCol, lattice.LastRoom().Col);
+  EXPECT_EQ(form->GetWalk().PlayerRow, lattice.StartRoom().Row);
+  EXPECT_EQ(form->GetWalk().PlayerCol, lattice.StartRoom().Col);
   // The first step at once, then one per 40 ms (a timer may run a little early on a busy machine).
   EXPECT_GE(elapsed, static_cast<qint64>(steps - 1) * WindowDesign::kWalkStepMs * 3 / 4);
   EXPECT_FALSE(window->Timer2Armed());
@@ -121,6 +130,10 @@ TEST_F(PointerGame, CtrlLCopiesTheNameOfTheMazeOnScreen) {
   const std::string expected = window->MazeName();
   EXPECT_EQ(expected.rfind("style=square&rooms=", 0), 0u) << expected;
   EXPECT_EQ(clipboard->text().toStdString(), expected);
+  // Said on the status line for a moment; then the game's own text is back.
+  const auto status = [&] { return static_cast<QLineEdit*>(window->StatusLine())->text(); };
+  EXPECT_EQ(status(), "Link copied.");
+  EXPECT_TRUE(WaitFor([&] { return status() == QString::fromUtf8(text::kSquareInstruction); }, 10000));
   // The name reads back as the maze on screen.
   const NamedMazeReading read = ReadMazeFragment(clipboard->text().toStdString());
   ASSERT_TRUE(read.Maze.has_value()) << read.Why;

@@ -75,6 +75,8 @@ class FakeWindow : public WindowBase {
   void MessageBox(const std::string& title, const std::string& text) override;
   void Beep() override { ++beeps; }
   void ShowMazeName(const std::string& name) override { mazeNames.push_back(name); }
+  void ShowWin(const std::string& text) override { wins.push_back(text); }
+  void Announce(const std::string& text) override { announcements.push_back(text); }
   void EndProgram() override;
 
   // --- what was asked for ---
@@ -86,6 +88,8 @@ class FakeWindow : public WindowBase {
   const std::string& StatusText() const { return status_; }
   std::vector<std::string> statusHistory;
   std::vector<std::pair<std::string, std::string>> messageBoxes;
+  std::vector<std::string> wins;           // ShowWin's texts
+  std::vector<std::string> announcements;  // Announce's words
   int beeps = 0;
   std::vector<std::string> mazeNames;  // every name the game showed, in order
   int yields = 0;

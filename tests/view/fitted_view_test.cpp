@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "maze/room_styles.h"
 #include "view/fitted_view.h"
 #include "view/geometry.h"
 #include "view/room_style_driver.h"
@@ -136,6 +137,41 @@ TEST(FittedView, AnAreaWithNoRoomLeftKeepsTheStylesOwnView) {
   const ViewGeometry own = driver->ComputeView(layout, 45, device);
   EXPECT_EQ(v.ScaleX, own.ScaleX);
   EXPECT_EQ(v.ScaleY, own.ScaleY);
+}
+
+// On a touch screen the rooms are fewer until the far ones are a fingertip wide; where the area's own
+// rooms already are (or the demand is small), the area's own layout stands.
+TEST(TouchLayout, FarRoomsAFingertipWideWithAsManyRoomsAsAllowThat) {
+  const struct {
+    const char* name;
+    DrawingArea pixels;
+    double ratio;
+  } screens[] = {
+      {"phone portrait", {390, 799, 44, 19}, 3},
+      {"small phone", {320, 523, 44, 19}, 2},
+      {"phone landscape", {844, 345, 44, 19}, 3},
+      {"tablet", {820, 1135, 44, 19}, 2},
+  };
+  for (const auto& screen : screens) {
+    for (RoomStyle style : {RoomStyle::Square, RoomStyle::Hex}) {
+      for (double tilt : {30.0, 45.0, 60.0}) {
+        SCOPED_TRACE(::testing::Message() << screen.name << ", " << StyleFacts(style).Name << ", tilt " << tilt);
+        const std::unique_ptr<RoomStyleDriver> driver = MakeDriver(style);
+        const DrawingArea twips{screen.pixels.ClientWidth * 15, screen.pixels.ClientHeight * 15,
+                                screen.pixels.ScrollWidth * 15, screen.pixels.StatusHeight * 15};
+        const DrawingArea device = InDevicePixels(screen.pixels, screen.ratio);
+        const double finger = 24 * screen.ratio;
+        const MazeLayout own = driver->LayoutForArea(twips);
+        const MazeLayout touch = TouchLayout(*driver, tilt, twips, device, finger);
+        const ViewGeometry view = ViewOfNamedMaze(*driver, touch, tilt, device, own);
+        EXPECT_GE(FarRoomWidth(view, touch), finger);
+        EXPECT_LE(touch.RoomCount, own.RoomCount);
+        EXPECT_GE(touch.RoomCount, 4) << "still a maze";
+        // No demand: the area's own rooms and view.
+        EXPECT_EQ(TouchLayout(*driver, tilt, twips, device, 1.0), own);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -285,7 +285,8 @@ class Page(Browser):
                     ["menu-0-4", "menuitem", "Exit", "Ctrl+E", False]]],
         ["Style", [["menu-1-0", "menuitemradio", "Hexagonal rooms", "Ctrl+H", False],
                    ["menu-1-1", "menuitemradio", "Square rooms", "Ctrl+Q", False]]],
-        ["Help", [["menu-2-0", "menuitem", "About...", "Ctrl+A", False]]]]
+        ["Help", [["menu-2-1", "menuitem", "How to play...", "", False],
+                  ["menu-2-0", "menuitem", "About...", "Ctrl+A", False]]]]
 
     def test_menu_bar_is_the_games_menus_with_the_pages_own_item(self):
         self.open()
@@ -360,6 +361,16 @@ class Page(Browser):
         self.press(keypad[path[0]], *[SQUARE_KEYS[d] for d in path[1:]])
         self.wait_for(lambda: self.status() == "Congratulations!", what="Congratulations!")
         self.assertEqual(self.beeps(), beeps)
+        # The win is shown over the picture, with the ways on; New maze there draws a new one.
+        won = self.driver.find_element(By.ID, "won")
+        self.wait_for(won.is_displayed, what="the win")
+        self.assertEqual(self.driver.find_element(By.ID, "won-text").text, "Congratulations!")
+        self.assertTrue(self.driver.find_element(By.ID, "won-share").is_displayed())
+        done = self.pictures()
+        self.driver.find_element(By.ID, "won-new").click()
+        self.wait_picture(done)
+        self.assertFalse(won.is_displayed())
+        self.assertNotEqual(self.fragment()["digits"], "38371842")
 
     def test_new_maze_and_both_styles(self):
         self.open()
@@ -482,9 +493,16 @@ class Page(Browser):
         self.driver.find_element(By.ID, "about-ok").click()
         self.wait_for(lambda: about.get_attribute("open") is None, what="the box to close")
 
+        name = self.fragment()
         self.chord(Keys.CONTROL, "e")  # Exit
         self.wait_for(lambda: self.driver.find_element(By.ID, "ended").is_displayed(), what="the end")
         self.assertFalse(self.driver.find_element(By.ID, "menubar").is_displayed())
+        # The end offers this maze again, and a new one.
+        self.assertNotIn("#", self.driver.find_element(By.ID, "fresh").get_attribute("href"))
+        self.driver.find_element(By.ID, "again").click()
+        self.wait_for(lambda: self.js("return document.getElementById('ended').hidden && "
+                                      "Number(document.body.dataset.pictures || 0) > 0"), what="the maze again")
+        self.assertEqual(self.fragment(), name)
 
     def test_a_click_walks_to_the_room_as_the_keys_do(self):
         name = "#style=hex&rooms=9x5&digits=90210455&tilt=50"
@@ -493,10 +511,12 @@ class Page(Browser):
         self.opened_picture("hex", HEX_TEXT)
         x, y = self.room_centre(rooms_along("hex", path)[-1])
         canvas = self.driver.find_element(By.ID, "canvas")
-        # Selenium's offsets count from the element's centre.
-        ActionChains(self.driver).move_to_element_with_offset(
-            canvas, x - canvas.size["width"] / 2, y - canvas.size["height"] / 2).click().perform()
-        walked = self.settled()
+        # Selenium's offsets count from the element's centre. A walk stops where the maze branches: a
+        # click a step, at most, gets there.
+        for _ in path:
+            ActionChains(self.driver).move_to_element_with_offset(
+                canvas, x - canvas.size["width"] / 2, y - canvas.size["height"] / 2).click().perform()
+            walked = self.settled()
         self.open(name)
         self.opened_picture("hex", HEX_TEXT)
         self.press(*[HEX_KEYS[d] for d in path])
@@ -682,6 +702,9 @@ class Phone(Browser):
             with self.subTest(style=style):
                 self.open_phone("#style=%s&rooms=%s&digits=%s&tilt=%d" % (style, rooms, digits, tilt))
                 self.assertEqual(self.status(), TOUCH_TEXT)
+                # No keyboard shortcuts are shown on a device without a keyboard at hand.
+                self.assertEqual(self.js("return Array.from(document.querySelectorAll('#menubar .shortcut'))"
+                                         ".map(function (e) { return e.textContent; }).join('')"), "")
 
     def test_a_tap_walks_to_the_room_as_the_keys_do(self):
         for style, rooms, digits, tilt in self.MAZES:
@@ -690,8 +713,10 @@ class Phone(Browser):
                 path = solution_directions(style, rooms, digits)[:7]
                 keys = HEX_KEYS if style == "hex" else SQUARE_KEYS
                 self.open_phone(name)
-                self.tap(*self.room_centre(rooms_along(style, path)[-1]))
-                tapped = self.settled()
+                target = self.room_centre(rooms_along(style, path)[-1])
+                for _ in path:  # each tap walks on to the next room where the maze branches, or there
+                    self.tap(*target)
+                    tapped = self.settled()
                 self.open_phone(name)
                 self.press(*[keys[d] for d in path])
                 self.assertEqual(self.settled(), tapped)
@@ -743,17 +768,36 @@ class Phone(Browser):
             greens.append(self.count(GREEN))
         self.assertGreater(greens[1], greens[0])
 
-        # A tap on the last room walks the whole way; a key soon after the tap stops the walk short of it.
-        last = self.room_centre(rooms_along(style, path)[-1])
-        self.tap(*last)
-        self.settled()
-        whole = self.count(GREEN)
-        self.open_phone(name)
-        self.tap(*last)
-        time.sleep(0.15)
-        self.press(Keys.ARROW_UP)
-        self.settled()
-        self.assertLess(self.count(GREEN), whole)
+        # A tap on the start room walks the whole trail back (no choice is left on it); a key soon after
+        # the tap stops the walk short of it.
+        first = self.room_centre(rooms_along(style, [])[0])
+        back = []
+        for key_soon_after in (False, True):
+            self.open_phone(name)
+            self.press(*[SQUARE_KEYS[d] for d in path[:8]])
+            self.settled()
+            self.tap(*first)
+            if key_soon_after:
+                time.sleep(0.15)
+                self.press(Keys.ARROW_UP)
+            self.settled()
+            back.append(self.count(YELLOW))
+        self.assertLess(back[1], back[0])
+
+    def test_the_exit_is_one_tap_away_at_every_tilt(self):
+        # Standing in the last room, a tap on it walks out, however little of it shows above the status
+        # line at a steep tilt on a tall screen.
+        for style, rooms, digits, _ in self.MAZES:
+            path = solution_directions(style, rooms, digits)
+            keys = HEX_KEYS if style == "hex" else SQUARE_KEYS
+            last = rooms_along(style, path[:-1])[-1]
+            for tilt in (30, 60):
+                with self.subTest(style=style, tilt=tilt):
+                    self.open_phone("#style=%s&rooms=%s&digits=%s&tilt=%d" % (style, rooms, digits, tilt))
+                    self.press(*[keys[d] for d in path[:-1]])
+                    self.settled()
+                    self.tap(*self.room_centre(last))
+                    self.wait_for(lambda: self.status() == "Congratulations!", what="the exit")
 
     def test_a_tap_while_the_picture_draws_does_nothing(self):
         self.open_phone()  # the phone's own maze: large enough to take a while to draw
@@ -768,10 +812,14 @@ class Phone(Browser):
         self.assertEqual(self.settled(), drawn)
 
     def test_targets_are_a_finger_wide_and_nothing_overflows(self):
-        for size in ((320, 640), (390, 844), (844, 390)):
+        for size in ((320, 640), (390, 844), (844, 390), (820, 1180)):
             with self.subTest(size=size):
                 self.open_phone(size=size)
                 self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), size[0])
+                # The far rooms, the smallest, are a fingertip wide (the phone's own maze is square).
+                self.assertEqual(self.fragment()["style"], "square")
+                first, second = self.room_centre((1, 1)), self.room_centre((1, 3))
+                self.assertGreaterEqual(second[0] - first[0], 24)
                 small = self.js("""
                     var small = [], all = document.querySelectorAll('#menubar .title, #tilt');
                     all.forEach(function (e) { var r = e.getBoundingClientRect(); if (r.width < 44 || r.height < 44) small.push(e.id || e.textContent); });
@@ -803,16 +851,24 @@ class Phone(Browser):
         box = self.js("var r = document.getElementById('about-ok').getBoundingClientRect(); return [r.width, r.height]")
         self.assertGreaterEqual(min(box), 44)
 
-    def test_turning_the_phone_is_a_resize(self):
+    def test_turning_the_phone_keeps_the_maze_and_the_trail(self):
         self.open_phone()
-        rooms = self.fragment()["rooms"]
-        done = self.pictures()
-        self.show(844, 390)
-        self.wait_picture(done)
-        self.wait_for(lambda: self.fragment()["rooms"] != rooms, what="the new maze's name")
-        self.assertEqual(self.client_size(), [844, 390 - 45])
-        canvas = self.js("var c = document.getElementById('canvas'); return [c.width, c.height]")
-        self.assertEqual(canvas, [844 * 3, (390 - 45) * 3])
+        name = self.fragment()
+        keys = HEX_KEYS if name["style"] == "hex" else SQUARE_KEYS
+        self.press(*[keys[d] for d in solution_directions(name["style"], name["rooms"], name["digits"])[:2]])
+        self.settled()
+        green = self.count(GREEN)
+        self.assertGreater(green, 0)
+        for size in ((844, 390), (390, 844)):
+            done = self.pictures()
+            self.show(*size)
+            self.wait_picture(done)
+            self.settled()
+            self.assertEqual(self.fragment(), name, "the same maze")
+            self.assertGreater(self.count(GREEN), 0, "the trail is drawn again")
+            self.assertEqual(self.client_size(), [size[0], size[1] - 45])
+            canvas = self.js("var c = document.getElementById('canvas'); return [c.width, c.height]")
+            self.assertEqual(canvas, [size[0] * 3, (size[1] - 45) * 3])
 
     def test_share_maze_shares_the_address_or_copies_it(self):
         self.open_phone("#style=square&rooms=6x8&digits=38371842&tilt=45")

@@ -114,6 +114,13 @@ QtWindow::QtWindow() {
 
   timer2_.setSingleShot(true);
   timer2_.setInterval(WindowDesign::kWalkStepMs);
+  noteTimer_.setSingleShot(true);
+  noteTimer_.setInterval(kWindowNoteMs);
+  connect(&noteTimer_, &QTimer::timeout, this, [this] {
+    if (!noteShown_) return;
+    noteShown_ = false;
+    text1_->setText(gameStatus_);
+  });
   connect(&timer2_, &QTimer::timeout, this, [this] {
     if (Live()) events_->Timer2_Timer();
   });
@@ -186,6 +193,15 @@ void QtWindow::CopyMazeName() {
     return;
   }
   QGuiApplication::clipboard()->setText(QString::fromStdString(mazeName_));
+  // Said on the status line for a moment; the game's own text comes back unless the game wrote anew.
+  if (!noteShown_) gameStatus_ = text1_->text();
+  noteShown_ = true;
+  text1_->setText(QString::fromUtf8(kLinkCopiedNote));
+  noteTimer_.start();
+}
+
+void QtWindow::Announce(const std::string& text) {
+  client_->setAccessibleDescription(QString::fromStdString(text));
 }
 
 QWidget* QtWindow::ClientWidget() const { return client_; }
@@ -233,7 +249,11 @@ void QtWindow::Refresh() {
   client_->update();
 }
 
-void QtWindow::SetStatusText(const std::string& text) { text1_->setText(QString::fromStdString(text)); }
+void QtWindow::SetStatusText(const std::string& text) {
+  noteShown_ = false;
+  noteTimer_.stop();
+  text1_->setText(QString::fromStdString(text));
+}
 
 std::int16_t QtWindow::ScrollValue() const { return static_cast<std::int16_t>(vscroll1_->sliderPosition()); }
 

@@ -70,6 +70,8 @@ class QtWindow : public QMainWindow, public WindowBase {
   void EndProgram() override;
   // Kept for "Copy maze link", which puts it on the clipboard.
   void ShowMazeName(const std::string& name) override { mazeName_ = name; }
+  // The picture's accessible description: a screen reader hears it change on the focused picture.
+  void Announce(const std::string& text) override;
 
   // Called by the client area.
   void ClientResized(int width, int height);
@@ -108,6 +110,9 @@ class QtWindow : public QMainWindow, public WindowBase {
   QScrollBar* vscroll1_ = nullptr;
   QTimer timer_;
   QTimer timer2_;  // the pace of a walk to a clicked room
+  QTimer noteTimer_;  // the end of a note of the window's own on the status line
+  bool noteShown_ = false;
+  QString gameStatus_;  // the game's status text under the note
   // By menu and index; null where this window shows no such item.
   std::vector<std::vector<QAction*>> actions_;
   std::vector<std::vector<bool>> checked_;

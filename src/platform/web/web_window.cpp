@@ -56,6 +56,8 @@ EM_JS(void, web_show_message, (const char* title, const char* text), {
 EM_JS(void, web_beep, (), { Module.wendral.beep(); });
 EM_JS(void, web_end_program, (), { Module.wendral.endProgram(); });
 EM_JS(void, web_show_name, (const char* name), { Module.wendral.showName(UTF8ToString(name)); });
+EM_JS(void, web_show_win, (const char* text), { Module.wendral.showWin(UTF8ToString(text)); });
+EM_JS(void, web_announce, (const char* text), { Module.wendral.announce(UTF8ToString(text)); });
 EM_JS(char*, web_fragment, (), {
   var text = location.hash || "";
   var size = lengthBytesUTF8(text) + 1;
@@ -405,6 +407,10 @@ void WebWindow::EndProgram() {
 }
 
 void WebWindow::ShowMazeName(const std::string& name) { web_show_name(name.c_str()); }
+
+void WebWindow::ShowWin(const std::string& text) { web_show_win(text.c_str()); }
+
+void WebWindow::Announce(const std::string& text) { web_announce(text.c_str()); }
 
 void WebWindow::ControlsMoved() {
   const int boxes[8] = {0, Px(StatusTopTwips()), Px(StatusWidthTwips()), Px(StatusHeightTwips()),

@@ -76,6 +76,8 @@ class WebWindow : public WindowBase {
   void Beep() override;
   void EndProgram() override;
   void ShowMazeName(const std::string& name) override;
+  void ShowWin(const std::string& text) override;
+  void Announce(const std::string& text) override;
 
  protected:
   void ControlsMoved() override;
