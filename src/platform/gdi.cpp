@@ -1,6 +1,9 @@
 // The table of live drawing objects and the drawing calls over a device context's surface.
 #include "platform/gdi.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -19,6 +22,11 @@ struct Table {
   std::unordered_map<HGDIOBJ, Object> objects;
   HGDIOBJ next = 0x100;
 };
+
+std::int32_t ClampToInt32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
 
 Table& Objects() {
   static Table table;
@@ -138,6 +146,34 @@ COLORREF ResolveColor(HDC dc, COLORREF color) {
   }
   const PALETTEENTRY& e = p->palPalEntry[static_cast<std::size_t>(index)];
   return RGB(e.peRed, e.peGreen, e.peBlue);
+}
+
+PixelRect PolygonBounds(const std::vector<WindowPoint>& points) {
+  if (points.size() < 3) return PixelRect{};
+  std::int64_t left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
+  for (const WindowPoint& p : points) {
+    left = std::min<std::int64_t>(left, p.x);
+    right = std::max<std::int64_t>(right, p.x);
+    top = std::min<std::int64_t>(top, p.y);
+    bottom = std::max<std::int64_t>(bottom, p.y);
+  }
+  // A pixel of margin: rasterisers differ on the pixels along an edge.
+  return PixelRect{ClampToInt32(left - 1), ClampToInt32(top - 1), ClampToInt32(right + 2), ClampToInt32(bottom + 2)};
+}
+
+PixelRect LineBounds(WindowPoint from, WindowPoint to, int width) {
+  const std::int64_t reach = std::max(width, 1) / 2 + 2;  // the round ends and a pixel of margin
+  return PixelRect{ClampToInt32(std::min<std::int64_t>(from.x, to.x) - reach),
+                   ClampToInt32(std::min<std::int64_t>(from.y, to.y) - reach),
+                   ClampToInt32(std::max<std::int64_t>(from.x, to.x) + reach + 1),
+                   ClampToInt32(std::max<std::int64_t>(from.y, to.y) + reach + 1)};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return PixelRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                   std::max(a.Bottom, b.Bottom)};
 }
 
 }  // namespace wendral

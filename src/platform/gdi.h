@@ -54,6 +54,23 @@ struct LOGPALETTE {
   std::array<PALETTEENTRY, 16> palPalEntry{};
 };
 
+// A rectangle of the client area's pixels, left and top in it, right and bottom just beyond it: the area
+// a drawing call may have changed, which a window shows again (and no more) after that call.
+struct PixelRect {
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t Right = 0;
+  std::int32_t Bottom = 0;
+  bool Empty() const { return Right <= Left || Bottom <= Top; }
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+// The pixels a filled polygon can touch; empty for fewer than three points.
+PixelRect PolygonBounds(const std::vector<WindowPoint>& points);
+// The pixels a line of `width` pixels with round ends can touch.
+PixelRect LineBounds(WindowPoint from, WindowPoint to, int width);
+// The smallest rectangle holding both (an empty one adds nothing).
+PixelRect Union(const PixelRect& a, const PixelRect& b);
+
 // What a device context paints on. Colours arrive resolved to red-green-blue.
 class Surface {
  public:

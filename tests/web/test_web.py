@@ -504,6 +504,18 @@ class Page(Browser):
                                       "Number(document.body.dataset.pictures || 0) > 0"), what="the maze again")
         self.assertEqual(self.fragment(), name)
 
+    def test_the_highlighted_menu_item_is_the_menus_active_descendant(self):
+        self.open()
+        self.opened_picture("square", SQUARE_TEXT)
+        state = lambda: self.js("var l = document.querySelector('.menu.open .items');"
+                                "return l && [document.activeElement === l, l.getAttribute('aria-activedescendant')]")
+        self.chord(Keys.ALT, "a")
+        self.assertEqual(state(), [True, "menu-0-0"])
+        self.press(Keys.ARROW_DOWN)
+        self.assertEqual(state(), [True, "menu-0-1"])
+        self.press(Keys.ESCAPE)
+        self.assertIsNone(state())
+
     def test_a_click_walks_to_the_room_as_the_keys_do(self):
         name = "#style=hex&rooms=9x5&digits=90210455&tilt=50"
         path = solution_directions("hex", "9x5", "90210455")[:6]

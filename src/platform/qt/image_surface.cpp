@@ -31,7 +31,7 @@ void ImageSurface::FillPolygon(const std::vector<WindowPoint>& points, COLORREF 
   p.setPen(Qt::NoPen);
   p.setBrush(ToQColor(rgb));
   p.drawPolygon(polygon, Qt::OddEvenFill);
-  if (onPainted_) onPainted_();
+  if (onPainted_) onPainted_(PolygonBounds(points));
 }
 
 void ImageSurface::DrawLine(WindowPoint from, WindowPoint to, int width, COLORREF rgb) {
@@ -39,14 +39,14 @@ void ImageSurface::DrawLine(WindowPoint from, WindowPoint to, int width, COLORRE
   QPainter& p = Painter();
   p.setPen(QPen(ToQColor(rgb), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawLine(Near(from.x), Near(from.y), Near(to.x), Near(to.y));
-  if (onPainted_) onPainted_();
+  if (onPainted_) onPainted_(LineBounds(from, to, width));
 }
 
 void ImageSurface::Clear(COLORREF rgb) {
   if (image_.isNull()) return;
   End();
   image_.fill(ToQColor(rgb));
-  if (onPainted_) onPainted_();
+  if (onPainted_) onPainted_(PixelRect{0, 0, image_.width(), image_.height()});
 }
 
 }  // namespace wendral

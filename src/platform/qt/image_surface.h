@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <memory>
 
 #include "platform/gdi.h"
@@ -18,14 +19,15 @@ class ImageSurface : public Surface {
   void Clear(COLORREF rgb) override;
   // Ends the painting in progress, so the image can be shown or replaced.
   void End() { painter_.reset(); }
-  // Called after every painting call (the window schedules a repaint of itself).
-  void SetOnPainted(std::function<void()> onPainted) { onPainted_ = std::move(onPainted); }
+  // Called after every painting call with the image's pixels it may have changed (the window schedules
+  // a repaint of those).
+  void SetOnPainted(std::function<void(const PixelRect&)> onPainted) { onPainted_ = std::move(onPainted); }
 
  private:
   QPainter& Painter();
   QImage& image_;
   std::unique_ptr<QPainter> painter_;
-  std::function<void()> onPainted_;
+  std::function<void(const PixelRect&)> onPainted_;
 };
 
 inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -32,9 +33,9 @@ class ClientArea : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter p(this);
-    owner_->PaintClient(p);
+    owner_->PaintClient(p, event->rect());
   }
   void resizeEvent(QResizeEvent*) override { owner_->ClientResized(width(), height()); }
   void mousePressEvent(QMouseEvent* event) override {
@@ -128,7 +129,9 @@ QtWindow::QtWindow() {
   ControlsMoved();
 
   dc_.surface = &surface_;
-  surface_.SetOnPainted([this] { client_->update(); });
+  // Each drawing call shows again only what it changed: a step of the trail on a large screen repaints
+  // a few pixels, not the whole picture and the controls over it.
+  surface_.SetOnPainted([this](const PixelRect& changed) { client_->update(ClientRectOf(changed)); });
   if (const QScreen* s = QGuiApplication::primaryScreen()) {
     dc_.bitsPerPixel = s->depth();
   }
@@ -348,7 +351,17 @@ void QtWindow::RatioChanged() {
   events_->Form_RatioChanged();
 }
 
-void QtWindow::PaintClient(QPainter& painter) {
+QRect QtWindow::ClientRectOf(const PixelRect& device) const {
+  if (device.Empty()) return QRect();
+  // Device pixels to the client area's, rounded outwards.
+  const int left = static_cast<int>(std::floor(device.Left / ratio_));
+  const int top = static_cast<int>(std::floor(device.Top / ratio_));
+  const int right = static_cast<int>(std::ceil(device.Right / ratio_));
+  const int bottom = static_cast<int>(std::ceil(device.Bottom / ratio_));
+  return QRect(QPoint(left, top), QPoint(right, bottom)).intersected(client_->rect());
+}
+
+void QtWindow::PaintClient(QPainter& painter, const QRect& exposed) {
   surface_.End();
   if (ScreenRatio() != ratio_ && !ratioChangePending_) {
     ratioChangePending_ = true;
@@ -356,9 +369,15 @@ void QtWindow::PaintClient(QPainter& painter) {
   }
   // The picture is in device pixels: undo the painter's scale to the screen's, so each pixel of the
   // picture is one pixel of the screen.
+  // Only the exposed part is copied.
+  const QRect source = QRect(QPoint(static_cast<int>(std::floor(exposed.left() * ratio_)),
+                                    static_cast<int>(std::floor(exposed.top() * ratio_))),
+                             QPoint(static_cast<int>(std::ceil((exposed.right() + 1) * ratio_)),
+                                    static_cast<int>(std::ceil((exposed.bottom() + 1) * ratio_))))
+                           .intersected(image_.rect());
   painter.save();
   painter.scale(1 / ratio_, 1 / ratio_);
-  painter.drawImage(0, 0, image_);
+  painter.drawImage(source.topLeft(), image_, source);
   painter.restore();
 }
 

@@ -75,7 +75,10 @@ class QtWindow : public QMainWindow, public WindowBase {
 
   // Called by the client area.
   void ClientResized(int width, int height);
-  void PaintClient(QPainter& painter);
+  // Shows the part `exposed` (pixels of the client area) of the picture.
+  void PaintClient(QPainter& painter, const QRect& exposed);
+  // The client area's pixels that hold a rectangle of the picture's device pixels.
+  QRect ClientRectOf(const PixelRect& device) const;
   // A left button pressed on the picture, in pixels of the client area.
   void ClientPressed(float x, float y);
 
