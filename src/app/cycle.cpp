@@ -2,6 +2,7 @@
 // selected driver draws one stage per timer event; between stages the window's events get their turn,
 // and the last wall stage ends with the finishing drawings.
 #include "app/form.h"
+#include "view/room_pick.h"
 #include "view/whole_picture.h"
 
 namespace wendral {
@@ -122,8 +123,19 @@ void frmWendral::FinishCycle() {
     window_.ShowWin(text::kCongratulations);
   } else {
     window_.SetStatusText(window_.TouchFirst() ? text::kTouchInstruction : driver.Instruction());
+    ShowEnds();
   }
   FinishPicture();
+}
+
+void frmWendral::ShowEnds() {
+  const Lattice lattice = MazeLattice();
+  const Painter painter = MakePainter();
+  const double ratio = window_.DevicePixelRatio();
+  const WindowPoint entrance = painter.Project({lattice.Centre(lattice.StartRoom()).x, 0, kPickHeight});
+  const WindowPoint exit = painter.Project({lattice.Centre(lattice.LastRoom()).x, view_.MazeLength, 0});
+  window_.ShowEnds(static_cast<float>((entrance.x + 0.5) / ratio), static_cast<float>((entrance.y + 0.5) / ratio),
+                   static_cast<float>((exit.x + 0.5) / ratio), static_cast<float>((exit.y + 0.5) / ratio));
 }
 
 void frmWendral::StartWithMaze(const NamedMaze& maze) {

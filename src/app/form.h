@@ -190,6 +190,8 @@ class frmWendral : public FormEvents {
   void AfterStage(bool wallStage);
   // The finishing step: trail, solution if asked for, status line, Solve and Clear enabled.
   void FinishCycle();
+  // Tells the window where the entrance and the exit are on the finished picture.
+  void ShowEnds();
   // Stage 0's new maze: the layout's grids and stack, the maze chosen into them, the walk reset.
   void LayOutMaze(RoomStyleDriver& driver, const MazeLayout& layout);
   void ChooseMaze(RoomStyle style);

@@ -175,6 +175,10 @@ class Window {
   // the win plainly, with the ways on (the web page), does; the desktop window leaves it to the status
   // line.
   virtual void ShowWin(const std::string& /*text*/) {}
+  // Where the finished picture shows the entrance (the middle of its gap in the far wall's top) and the
+  // exit (the middle of its gap at the foot of the near wall), in pixels of the client area. A window
+  // that can label them over the picture (the web page) does, until the next status text.
+  virtual void ShowEnds(float /*entranceX*/, float /*entranceY*/, float /*exitX*/, float /*exitY*/) {}
   // Words for a player who does not see the picture (where a step led, a wall, the exit), for the
   // window to hand to a screen reader politely, after what it is saying now.
   virtual void Announce(const std::string& /*text*/) {}

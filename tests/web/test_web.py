@@ -504,6 +504,24 @@ class Page(Browser):
                                       "Number(document.body.dataset.pictures || 0) > 0"), what="the maze again")
         self.assertEqual(self.fragment(), name)
 
+    def test_the_entrance_and_the_exit_are_labelled_until_the_picture_changes(self):
+        self.open("#style=square&rooms=10x6&digits=38371842&tilt=45")
+        self.opened_picture("square", SQUARE_TEXT)
+        marks = lambda: self.js("""return ['start-mark', 'exit-mark'].map(function (id) {
+            var e = document.getElementById(id), r = e.getBoundingClientRect(), c = document.getElementById('client').getBoundingClientRect();
+            return [e.hidden, e.textContent, r.left + r.width / 2 - c.left, r.bottom - c.top]; });""")
+        (start_hidden, start_text, start_x, start_bottom), (exit_hidden, exit_text, exit_x, _) = marks()
+        self.assertEqual((start_hidden, exit_hidden), (False, False))
+        self.assertEqual((start_text, exit_text), ("Start \u25be", "Exit \u25be"))
+        first = self.room_centre((1, 1))
+        last = self.room_centre((11, 19))
+        self.assertLess(abs(start_x - first[0]), 30)
+        self.assertLessEqual(start_bottom, first[1])
+        self.assertLess(abs(exit_x - last[0]), 30)
+        self.click_menu(0, 1)  # Solve: the picture changes, the labels go
+        self.wait_for(lambda: self.count(RED) > 100, what="the red solution")
+        self.assertEqual([m[0] for m in marks()], [True, True])
+
     def test_the_highlighted_menu_item_is_the_menus_active_descendant(self):
         self.open()
         self.opened_picture("square", SQUARE_TEXT)

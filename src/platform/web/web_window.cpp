@@ -57,6 +57,7 @@ EM_JS(void, web_beep, (), { Module.wendral.beep(); });
 EM_JS(void, web_end_program, (), { Module.wendral.endProgram(); });
 EM_JS(void, web_show_name, (const char* name), { Module.wendral.showName(UTF8ToString(name)); });
 EM_JS(void, web_show_win, (const char* text), { Module.wendral.showWin(UTF8ToString(text)); });
+EM_JS(void, web_show_ends, (double ex, double ey, double xx, double xy), { Module.wendral.showEnds(ex, ey, xx, xy); });
 EM_JS(void, web_announce, (const char* text), { Module.wendral.announce(UTF8ToString(text)); });
 EM_JS(char*, web_fragment, (), {
   var text = location.hash || "";
@@ -411,6 +412,10 @@ void WebWindow::ShowMazeName(const std::string& name) { web_show_name(name.c_str
 void WebWindow::ShowWin(const std::string& text) { web_show_win(text.c_str()); }
 
 void WebWindow::Announce(const std::string& text) { web_announce(text.c_str()); }
+
+void WebWindow::ShowEnds(float entranceX, float entranceY, float exitX, float exitY) {
+  web_show_ends(entranceX, entranceY, exitX, exitY);
+}
 
 void WebWindow::ControlsMoved() {
   const int boxes[8] = {0, Px(StatusTopTwips()), Px(StatusWidthTwips()), Px(StatusHeightTwips()),

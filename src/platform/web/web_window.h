@@ -78,6 +78,7 @@ class WebWindow : public WindowBase {
   void ShowMazeName(const std::string& name) override;
   void ShowWin(const std::string& text) override;
   void Announce(const std::string& text) override;
+  void ShowEnds(float entranceX, float entranceY, float exitX, float exitY) override;
 
  protected:
   void ControlsMoved() override;
