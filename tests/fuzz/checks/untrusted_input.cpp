@@ -287,8 +287,9 @@ class ByteReader {
 };
 
 // Room counts within a style's limits from two 16-bit numbers: any column count the style allows, then
-// any row count that the columns leave room for.
-RoomCounts ValidRoomCounts(const RoomStyleFacts& facts, unsigned columnPick, unsigned rowPick) {
+// any row count that the columns leave room for. Each count lies within 2^k of the style's minimum, k
+// from a half of `scales`, so that small mazes, quick to check, come as often as large ones.
+RoomCounts ValidRoomCounts(const RoomStyleFacts& facts, unsigned scales, unsigned columnPick, unsigned rowPick) {
   const long long minColumns = facts.MinRoomColumns;
   const long long minRows = facts.MinRoomRows;
   long long maxColumns = minColumns;
@@ -296,11 +297,13 @@ RoomCounts ValidRoomCounts(const RoomStyleFacts& facts, unsigned columnPick, uns
          CheckRoomCounts(facts.Style, maxColumns + 2, minRows) == LayoutCheck::Ok) {
     ++maxColumns;
   }
-  long long columns = minColumns + static_cast<long long>(columnPick) % (maxColumns - minColumns + 1);
+  const long long columnSpan = std::min(maxColumns - minColumns + 1, 1LL << (scales & 15u));
+  long long columns = minColumns + static_cast<long long>(columnPick) % columnSpan;
   while (columns > minColumns && CheckRoomCounts(facts.Style, columns, minRows) != LayoutCheck::Ok) --columns;
   long long maxRows = minRows;
   while (CheckRoomCounts(facts.Style, columns, maxRows + 1) == LayoutCheck::Ok) ++maxRows;
-  const long long rows = minRows + static_cast<long long>(rowPick) % (maxRows - minRows + 1);
+  const long long rowSpan = std::min(maxRows - minRows + 1, 1LL << (scales >> 4 & 15u));
+  const long long rows = minRows + static_cast<long long>(rowPick) % rowSpan;
   return RoomCounts{columns, rows};
 }
 
@@ -453,8 +456,9 @@ std::string CheckMazeFromDigits(std::string_view input) {
   ByteReader bytes(input);
   const Generator& generator = kGenerators[bytes.Next() % std::size(kGenerators)];
   const RoomStyleFacts& facts = StyleFacts(generator.Style);
+  const unsigned scales = bytes.Next();
   const unsigned columnPick = bytes.Next16();
-  const RoomCounts counts = ValidRoomCounts(facts, columnPick, bytes.Next16());
+  const RoomCounts counts = ValidRoomCounts(facts, scales, columnPick, bytes.Next16());
   NamedMaze name;
   name.Style = generator.Style;
   name.RoomColumns = static_cast<std::int16_t>(counts.RoomColumns);

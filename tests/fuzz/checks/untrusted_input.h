@@ -17,7 +17,8 @@ std::string CheckMazeName(std::string_view input);
 // The input split at newlines as the words of a tool command: the first byte picks the options that
 // the command accepts.
 std::string CheckToolArguments(std::string_view input);
-// The input's bytes as a room style, room counts within the limits, eight digits, two rooms and a tilt:
+// The input's bytes as a room style, room counts within the limits, eight digits, two rooms and a tilt
+// (style, scales of the counts, columns and rows in two bytes each, digits, rooms in two bytes each, tilt):
 // the maze, its solution, the path between the two rooms and the maze's name written and read back.
 std::string CheckMazeFromDigits(std::string_view input);
 
