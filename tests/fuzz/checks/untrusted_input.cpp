@@ -363,13 +363,15 @@ std::vector<int> Distances(const Lattice& lattice, const Grid& grid, GridCell fr
 
 std::string CellText(GridCell cell) { return "(" + std::to_string(cell.Row) + "," + std::to_string(cell.Col) + ")"; }
 
+int DistanceTo(const std::vector<int>& distances, const Grid& grid, GridCell to) {
+  return distances[static_cast<std::size_t>(to.Row * (grid.LastCol() + 1) + to.Col)];
+}
+
 // A path of rooms from `from` to `to`, each next to the one before through an open wall, as long as the
 // breadth-first search's distance.
 void CheckPath(const Lattice& lattice, const Grid& grid, const std::vector<GridCell>& path, GridCell from,
-               GridCell to, Faults& faults) {
+               GridCell to, int distance, Faults& faults) {
   const std::string what = "the path from " + CellText(from) + " to " + CellText(to);
-  const int stride = grid.LastCol() + 1;
-  const int distance = Distances(lattice, grid, from)[static_cast<std::size_t>(to.Row * stride + to.Col)];
   faults.Expect(static_cast<int>(path.size()) == distance + 1,
                 what + " has " + std::to_string(path.size()) + " rooms, the search's " + std::to_string(distance + 1));
   if (path.empty()) return;
@@ -385,13 +387,12 @@ void CheckPath(const Lattice& lattice, const Grid& grid, const std::vector<GridC
 
 // A perfect maze: every room open and reached from the start room, and one open wall fewer than rooms
 // between them (so, joined, a tree).
-void CheckTree(const Lattice& lattice, const Grid& grid, const std::vector<GridCell>& rooms, Faults& faults) {
-  const int stride = grid.LastCol() + 1;
-  const std::vector<int> distance = Distances(lattice, grid, lattice.StartRoom());
+void CheckTree(const Lattice& lattice, const Grid& grid, const std::vector<GridCell>& rooms,
+               const std::vector<int>& fromStart, Faults& faults) {
   long long reached = 0;
   long long doors = 0;
   for (const GridCell room : rooms) {
-    if (distance[static_cast<std::size_t>(room.Row * stride + room.Col)] >= 0) ++reached;
+    if (DistanceTo(fromStart, grid, room) >= 0) ++reached;
     doors += static_cast<long long>(OpenNeighbours(lattice, grid, room).Count);
   }
   faults.Expect(reached == static_cast<long long>(rooms.size()),
@@ -402,9 +403,11 @@ void CheckTree(const Lattice& lattice, const Grid& grid, const std::vector<GridC
 
 // The solution: exactly the cells of the path from the start room to the last room, the walls between
 // them, the entrance and the exit carry code 1, and the evaluator's length is that path's.
-void CheckSolution(const Lattice& lattice, const Grid& grid, const PathMeasures& measures, Faults& faults) {
+void CheckSolution(const Lattice& lattice, const Grid& grid, const PathMeasures& measures,
+                   const std::vector<int>& fromStart, Faults& faults) {
   const std::vector<GridCell> path = PathBetween(lattice, grid, lattice.StartRoom(), lattice.LastRoom());
-  CheckPath(lattice, grid, path, lattice.StartRoom(), lattice.LastRoom(), faults);
+  CheckPath(lattice, grid, path, lattice.StartRoom(), lattice.LastRoom(),
+            DistanceTo(fromStart, grid, lattice.LastRoom()), faults);
   faults.Expect(measures.PathLength == static_cast<int>(path.size()),
                 "the evaluator's length " + std::to_string(measures.PathLength) + ", the path's " +
                     std::to_string(path.size()));
@@ -483,8 +486,9 @@ std::string CheckMazeFromDigits(std::string_view input) {
   generator.Generate(maze, name.Digits);
   const PathMeasures measures = generator.Evaluate(maze);
   Faults mazeFaults;
-  CheckTree(lattice, maze.Grid, rooms, mazeFaults);
-  CheckSolution(lattice, maze.Grid, measures, mazeFaults);
+  const std::vector<int> fromStart = Distances(lattice, maze.Grid, lattice.StartRoom());
+  CheckTree(lattice, maze.Grid, rooms, fromStart, mazeFaults);
+  CheckSolution(lattice, maze.Grid, measures, fromStart, mazeFaults);
 
   // The search's one step builds the same maze with the same solution.
   Maze measured;
@@ -496,7 +500,8 @@ std::string CheckMazeFromDigits(std::string_view input) {
   if (!rooms.empty()) {
     const GridCell from = rooms[fromPick % rooms.size()];
     const GridCell to = rooms[toPick % rooms.size()];
-    CheckPath(lattice, maze.Grid, PathBetween(lattice, maze.Grid, from, to), from, to, mazeFaults);
+    CheckPath(lattice, maze.Grid, PathBetween(lattice, maze.Grid, from, to), from, to,
+              DistanceTo(Distances(lattice, maze.Grid, from), maze.Grid, to), mazeFaults);
   }
   CheckNameRoundTrip(name, mazeFaults);
   const std::string found = mazeFaults.Text();
