@@ -452,7 +452,7 @@ def check_with_clang_tidy(root, build, faults):
 # ---- test names ----
 
 # A parameter printed as its bytes ("32-byte object <50-E3 ...>"), or an address ("0x55d1c0a3b2e0").
-UNSTABLE_NAME = re.compile(r"\d+-byte object <|0x[0-9A-Fa-f]{6,}|<(?:[0-9A-F]{2}[- ]){3,}")
+UNSTABLE_NAME = re.compile(r"\d+-byte object <|(?<![0-9A-Za-z])0x[0-9A-Fa-f]{8,}|<(?:[0-9A-F]{2}[- ]){3,}")
 CTEST_LINE = re.compile(r"^\s*Test\s+#\d+:\s+(.*?)\s*$")
 
 

@@ -113,7 +113,7 @@ FAULTS = {
 # ctest's listing of a build folder: each case's names and the piece of the message that must name the
 # fault (None: the listing passes).
 LISTINGS = {
-    "readable names": (["Grid.Rooms", "Styles/NamedStart.OpensTheMaze/hex", "Styles/NamedStart.OpensTheMaze/square",
+    "readable names": (["Grid.Rooms", "Styles/NamedStart.OpensTheMaze/hex", "Named/Fragments.Read/Case2_Rooms10x12345678",
                         "shape_check", "DenseScreen.Scale1.5"], None),
     "a byte dump with an address": (["NamedMaze/Arguments.TakeALinkOrAFragmentAsOneWord/32-byte object <50-E3 12-00>",
                                      "Grid.Rooms"], "byte dump (give the parameters names): NamedMaze/Arguments"),

@@ -173,7 +173,8 @@ void CheckToolValues(const tool::Arguments& args, Faults& faults) {
     const auto value = args.Value(name);
     if (value) faults.Expect(args.Has(name) && args.Required(name) == *value, name + ": a value not had");
   }
-  const auto style = args.Value("--style") ? std::optional<RoomStyle>(tool::ReadStyle(args)) : std::nullopt;
+  std::optional<RoomStyle> style;
+  if (args.Value("--style")) style.emplace(tool::ReadStyle(args));
   if (style && args.Value("--rooms")) {
     const MazeLayout layout = tool::ReadRooms(*style, *args.Value("--rooms"));
     faults.Expect(CheckRoomCounts(*style, layout.RoomColumns, layout.RoomRows) == LayoutCheck::Ok &&
@@ -248,7 +249,8 @@ std::string CheckToolArguments(std::string_view input) {
     if (!args.HelpAsked()) CheckToolValues(args, faults);
   } catch (const tool::BadArguments& error) {
     const std::string message = error.what();
-    faults.Expect(!message.empty() && OneShortLine(message, 300),
+    // At most one value quoted in a message (each byte as \xHH at worst, cut after kQuoteLength bytes).
+    faults.Expect(!message.empty() && OneShortLine(message, tool::kQuoteLength * 4 + 5 + 120),
                   "the words " + Shown(input) + " were refused in more than one short line: " + Shown(message));
   }
   return faults.Text();
@@ -361,16 +363,30 @@ std::vector<int> Distances(const Lattice& lattice, const Grid& grid, GridCell fr
   return distance;
 }
 
-std::string CellText(GridCell cell) { return "(" + std::to_string(cell.Row) + "," + std::to_string(cell.Col) + ")"; }
+std::string CellText(GridCell cell) {
+  std::ostringstream text;
+  text << '(' << cell.Row << ',' << cell.Col << ')';
+  return text.str();
+}
 
 int DistanceTo(const std::vector<int>& distances, const Grid& grid, GridCell to) {
   return distances[static_cast<std::size_t>(to.Row * (grid.LastCol() + 1) + to.Col)];
 }
 
-// A path of rooms from `from` to `to`, each next to the one before through an open wall, as long as the
-// breadth-first search's distance.
-void CheckPath(const Lattice& lattice, const Grid& grid, const std::vector<GridCell>& path, GridCell from,
-               GridCell to, int distance, Faults& faults) {
+// Two rooms and the steps between them that a breadth-first search found (-1: none).
+struct PathEnds {
+  GridCell From;
+  GridCell To;
+  int Distance = -1;
+};
+
+// A path of rooms from one end to the other, each next to the one before through an open wall, as long
+// as the breadth-first search's distance.
+void CheckPath(const Lattice& lattice, const Grid& grid, const std::vector<GridCell>& path, const PathEnds& ends,
+               Faults& faults) {
+  const GridCell from = ends.From;
+  const GridCell to = ends.To;
+  const int distance = ends.Distance;
   const std::string what = "the path from " + CellText(from) + " to " + CellText(to);
   faults.Expect(static_cast<int>(path.size()) == distance + 1,
                 what + " has " + std::to_string(path.size()) + " rooms, the search's " + std::to_string(distance + 1));
@@ -406,8 +422,8 @@ void CheckTree(const Lattice& lattice, const Grid& grid, const std::vector<GridC
 void CheckSolution(const Lattice& lattice, const Grid& grid, const PathMeasures& measures,
                    const std::vector<int>& fromStart, Faults& faults) {
   const std::vector<GridCell> path = PathBetween(lattice, grid, lattice.StartRoom(), lattice.LastRoom());
-  CheckPath(lattice, grid, path, lattice.StartRoom(), lattice.LastRoom(),
-            DistanceTo(fromStart, grid, lattice.LastRoom()), faults);
+  CheckPath(lattice, grid, path,
+            PathEnds{lattice.StartRoom(), lattice.LastRoom(), DistanceTo(fromStart, grid, lattice.LastRoom())}, faults);
   faults.Expect(measures.PathLength == static_cast<int>(path.size()),
                 "the evaluator's length " + std::to_string(measures.PathLength) + ", the path's " +
                     std::to_string(path.size()));
@@ -500,8 +516,8 @@ std::string CheckMazeFromDigits(std::string_view input) {
   if (!rooms.empty()) {
     const GridCell from = rooms[fromPick % rooms.size()];
     const GridCell to = rooms[toPick % rooms.size()];
-    CheckPath(lattice, maze.Grid, PathBetween(lattice, maze.Grid, from, to), from, to,
-              DistanceTo(Distances(lattice, maze.Grid, from), maze.Grid, to), mazeFaults);
+    const PathEnds ends{from, to, DistanceTo(Distances(lattice, maze.Grid, from), maze.Grid, to)};
+    CheckPath(lattice, maze.Grid, PathBetween(lattice, maze.Grid, from, to), ends, mazeFaults);
   }
   CheckNameRoundTrip(name, mazeFaults);
   const std::string found = mazeFaults.Text();
