@@ -10,8 +10,8 @@ add_library(wendral_fuzz_checks STATIC ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/ch
 target_include_directories(wendral_fuzz_checks PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests
                                                       ${CMAKE_CURRENT_SOURCE_DIR}/tools)
 target_link_libraries(wendral_fuzz_checks PUBLIC wendral_maze)
-# The checks judge the code under test; their own branches guide no search, and left out of the coverage
-# they cost the maze target half its speed. (Still under the sanitizers.)
+# The checks judge the code under test: their own branches would only steer the search towards the
+# checks, and counted they cost the maze target a fifth of its inputs. (They stay under the sanitizers.)
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/checks/untrusted_input.cpp PROPERTIES
                             COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
 
