@@ -7,7 +7,15 @@
 - no test double (anything in tests/support: its files and the types they declare) reaches src/ or
   tools/;
 - no function takes more than six parameters: counted here in every source, the page's JavaScript
-  bridges included, and with a build folder also by clang-tidy, which must then be installed.
+  bridges included, and with a build folder also by clang-tidy, which must then be installed;
+- every source is a .h or a .cpp (an .inl, .hpp, .cc, ... would be one the rules above do not read), and
+  every include names its header in quotes or angle brackets (never through a macro);
+- no function is named in capitals: operations are verb phrases in mixed case (DrawPathLine), event
+  handlers a control's name, an underscore and the event (Form_Resize, mnuActionItem_Click), so a name
+  with no small letter (DRAWPATH, DRAW_PATH) or with more than that one underscore or a small letter
+  after it (Draw_path, Draw_Path_Line) is a fault;
+- with a build folder, every test that ctest lists has a stable, readable name: none holds a memory
+  address or a byte dump of a parameter, and none repeats.
 
 Usage: check_shape.py [--root DIR] [--build DIR]. Prints one line per fault and exits 1 if any.
 """
@@ -47,7 +55,12 @@ ALL_SRC = {"app", "view", "play", "maze", "platform", "platform/qt", "platform/w
 TEST_AREAS_SHARED = {"support", "maze"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
-SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc")
+# An include spelled any other way: through a macro, or with nothing the check can read.
+INCLUDE_UNREAD = re.compile(r'^\s*#\s*include(?![\w])\s*(?![<"\s])(\S[^\n]*)?$', re.M)
+SOURCE_EXTENSIONS = (".h", ".cpp")
+# The other spellings of C and C++ sources and headers: each one is a fault (the rules read .h and .cpp).
+OTHER_SOURCE_EXTENSIONS = (".hpp", ".hh", ".hxx", ".h++", ".inl", ".ipp", ".tpp", ".tcc", ".cc", ".cxx", ".c++",
+                           ".cp", ".c", ".ixx", ".cppm")
 
 
 def sources(root, folder):
@@ -86,11 +99,24 @@ def resolve(root, including, spelled, quoted):
     return None
 
 
+def check_source_kinds(root, faults):
+    for folder in ("src", "tools", "tests", "bench"):
+        for dirpath, _, files in os.walk(os.path.join(root, folder)):
+            for name in sorted(files):
+                if name.lower().endswith(OTHER_SOURCE_EXTENSIONS):
+                    path = os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/")
+                    faults.append("%s: a source the shape rules do not read: sources are .h and .cpp" % path)
+
+
 def check_includes(root, faults):
     for folder in ("src", "tools", "tests", "bench"):
         for path in sources(root, folder):
             with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
                 text = f.read()
+            for match in INCLUDE_UNREAD.finditer(text):
+                line = text.count("\n", 0, match.start()) + 1
+                faults.append("%s:%d: include through a macro or unreadable: name the header in quotes or <>: %s"
+                              % (path, line, (match.group(1) or "").strip()))
             for match in INCLUDE.finditer(text):
                 bracket, spelled = match.group(1), match.group(2)
                 line = text.count("\n", 0, match.start()) + 1
@@ -276,11 +302,22 @@ def bridge(toks, i):
     return toks[i][0], 0, close
 
 
+def after_type(toks, i):
+    """Whether the word at toks[i] follows a type (void F, int* F, std::vector<int> F), as a function's
+    name does and a macro used at namespace scope (TEST(...), BENCHMARK(...)) does not."""
+    if i == 0:
+        return False
+    before, kind = toks[i - 1][0], toks[i - 1][2]
+    if kind == "word":
+        return before not in NOT_FUNCTIONS and before not in SCOPE_WORDS
+    return before in ("*", "&", "&&", ">", "::")
+
+
 def is_declarator(toks, i):
     """Whether the word at toks[i], followed by '(' at namespace or class scope, names a function
     being declared or defined (not a macro, a keyword or a call in an initializer)."""
     value = toks[i][0]
-    if value in NOT_FUNCTIONS or re.fullmatch(r"[A-Z][A-Z0-9_]+", value):
+    if value in NOT_FUNCTIONS or (re.fullmatch(r"[A-Z][A-Z0-9_]+", value) and not after_type(toks, i)):
         return False
     before, kind = (toks[i - 1][0], toks[i - 1][2]) if i > 0 else (";", "other")
     if kind == "word":
@@ -340,7 +377,8 @@ def declarations(toks):
             name, count, end = bridge(toks, i)
             found.append((name, line, count))
             i = end
-        elif at_scope and kind == "word" and following == "(" and re.fullmatch(r"[A-Z][A-Z0-9_]+", value):
+        elif (at_scope and kind == "word" and following == "(" and re.fullmatch(r"[A-Z][A-Z0-9_]+", value)
+              and not after_type(toks, i)):
             i = closing(toks, i + 1)  # a macro's arguments (TEST, INSTANTIATE_TEST_SUITE_P, ...)
         elif at_scope and kind == "word" and following == "(" and is_declarator(toks, i):
             close = closing(toks, i + 1)
@@ -348,6 +386,28 @@ def declarations(toks):
             i = after_declarator(toks, close)
         i += 1
     return found
+
+
+# A capitalised name in the house style: mixed case (DrawPathLine), or an event handler, a control's
+# name, one underscore and the event (Form_Resize, Timer1_Timer; a benchmark BM_SquareSearch).
+MIXED_CASE = re.compile(r"[A-Z][A-Za-z0-9]*[a-z][A-Za-z0-9]*|[A-Z]")
+HANDLER = re.compile(r"[A-Za-z][A-Za-z0-9]*_[A-Z][A-Za-z0-9]*[a-z][A-Za-z0-9]*")
+# The drawing vocabulary of platform/gdi.h keeps the system's own names, capitals and all.
+SYSTEM_NAMES = {"RGB", "PALETTEINDEX"}
+
+
+def capitalised_fault(name):
+    """Why a function's name breaks the house style of capitalised names, or None."""
+    if not re.fullmatch(r"~?[A-Z]\w*", name):
+        return None  # names that start small are the language's or a framework's (main, begin, paintEvent)
+    name = name.lstrip("~")
+    if name in SYSTEM_NAMES:
+        return None
+    if len(name) > 1 and not re.search(r"[a-z]", name):
+        return "is in capitals: name operations in mixed case"
+    if "_" in name:
+        return None if HANDLER.fullmatch(name) else "is no mixed-case name nor a handler (Control_Event)"
+    return None if MIXED_CASE.fullmatch(name) else "is in capitals: name operations in mixed case"
 
 
 def check_parameters(root, faults):
@@ -358,6 +418,9 @@ def check_parameters(root, faults):
             for name, line, count in declarations(toks):
                 if count > MAX_PARAMETERS:
                     faults.append("%s:%d: %s takes %d parameters (at most %d)" % (path, line, name, count, MAX_PARAMETERS))
+                why = capitalised_fault(name)
+                if why:
+                    faults.append("%s:%d: function %s %s" % (path, line, name, why))
 
 
 def check_with_clang_tidy(root, build, faults):
@@ -386,6 +449,36 @@ def check_with_clang_tidy(root, build, faults):
             faults.append("clang-tidy: " + line)
 
 
+# ---- test names ----
+
+# A parameter printed as its bytes ("32-byte object <50-E3 ...>"), or an address ("0x55d1c0a3b2e0").
+UNSTABLE_NAME = re.compile(r"\d+-byte object <|(?<![0-9A-Za-z])0x[0-9A-Fa-f]{8,}|<(?:[0-9A-F]{2}[- ]){3,}")
+CTEST_LINE = re.compile(r"^\s*Test\s+#\d+:\s+(.*?)\s*$")
+
+
+def check_test_names(build, faults):
+    """Every name that ctest lists in the build folder: no address or byte dump, no repeat."""
+    ctest = shutil.which("ctest")
+    if ctest is None:
+        faults.append("ctest not found: install cmake (scripts/setup.sh does) to check the test names")
+        return
+    run = subprocess.run([ctest, "-N"], cwd=build, capture_output=True, text=True)
+    if run.returncode != 0:
+        faults.append("ctest -N failed in %s: %s" % (build, run.stderr.strip()))
+        return
+    seen = set()
+    for line in run.stdout.splitlines():
+        match = CTEST_LINE.match(line)
+        if not match:
+            continue
+        name = match.group(1)
+        if UNSTABLE_NAME.search(name):
+            faults.append("test name holds an address or a byte dump (give the parameters names): %s" % name)
+        if name in seen:
+            faults.append("test name repeats: %s" % name)
+        seen.add(name)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -393,11 +486,14 @@ def main():
     args = parser.parse_args()
     root = os.path.abspath(args.root)
     faults = []
+    check_source_kinds(root, faults)
     check_includes(root, faults)
     check_doubles(root, faults)
     check_parameters(root, faults)
     if args.build:
         check_with_clang_tidy(root, os.path.abspath(args.build), faults)
+        if os.path.isdir(args.build):
+            check_test_names(os.path.abspath(args.build), faults)
     for fault in faults:
         print("check-shape: " + fault, file=sys.stderr)
     if faults:

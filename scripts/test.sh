@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Wendral with warnings as errors and runs every test headless; then
-# does the same with AddressSanitizer and UndefinedBehaviorSanitizer.
+# does the same with AddressSanitizer and UndefinedBehaviorSanitizer, and runs the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -22,4 +22,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 (cd build-sanitize && ctest --output-on-failure --no-tests=error -j"$jobs")
 scripts/test-tsan.sh
-echo "scripts/test.sh: every test passed (build, sanitizers, shape, package, web page, threads)."
+scripts/fuzz.sh 20  # each fuzz target for 20 s, under the address and undefined-behaviour sanitizers
+echo "scripts/test.sh: every test passed (build, sanitizers, shape, package, web page, threads, fuzzing)."

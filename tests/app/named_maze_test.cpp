@@ -73,7 +73,12 @@ TEST_P(NamedStart, FirstMazeIsTheNamedOneThenNewSearches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, NamedStart,
-                         ::testing::Values(Named(RoomStyle::Square, 40, 22, 45), Named(RoomStyle::Hex, 25, 12, 31)));
+                         ::testing::Values(Named(RoomStyle::Square, 40, 22, 45), Named(RoomStyle::Hex, 25, 12, 31)),
+                         [](const auto& info) {
+                           const NamedMaze& m = info.param;
+                           return StyleName(m.Style) + std::to_string(m.RoomColumns) + "x" +
+                                  std::to_string(m.RoomRows) + "Tilt" + std::to_string(m.Tilt);
+                         });
 
 // A named maze of another shape than the window's own is drawn whole, at one scale across and along,
 // in a tall window and a wide one, at the steepest tilt and again after a change to the flattest.

@@ -46,7 +46,12 @@ INSTANTIATE_TEST_SUITE_P(Displays, PaletteDecision,
                                            PaletteCase{1, 16, -1, true},    // 65536 + 1
                                            PaletteCase{4, 1, 0, true},      // 16 - 0 = 16
                                            PaletteCase{1, 24, -1, true},    // below 31 bits, huge n
-                                           PaletteCase{31, 1, 0, false}));  // product 31
+                                           PaletteCase{31, 1, 0, false}),  // product 31
+                         [](const auto& info) {
+                           const PaletteCase& c = info.param;
+                           return "Planes" + std::to_string(c.planes) + "Bits" + std::to_string(c.bits) +
+                                  (c.colors < 0 ? std::string("NoColourCount") : "Colours" + std::to_string(c.colors));
+                         });
 
 TEST(Shades, ColourOfAShadeWithAndWithoutThePalette) {
   FakeWindow window;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "maze/named_maze.h"
 #include "support/square_fixture.h"
 
 namespace wendral {
@@ -209,7 +210,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RefusedObjects,
                                            Refusal{RoomStyle::Square, GdiKind::Pen},
                                            Refusal{RoomStyle::Hex, GdiKind::Brush},
                                            Refusal{RoomStyle::Hex, GdiKind::Region},
-                                           Refusal{RoomStyle::Hex, GdiKind::Pen}));
+                                           Refusal{RoomStyle::Hex, GdiKind::Pen}),
+                         [](const auto& info) {
+                           const GdiKind kind = info.param.refused;
+                           const char* refused = kind == GdiKind::Brush    ? "Brush"
+                                                 : kind == GdiKind::Region ? "Region"
+                                                 : kind == GdiKind::Pen    ? "Pen"
+                                                                           : "Palette";
+                           return StyleName(info.param.style) + refused;
+                         });
 
 TEST_F(SquareDriverTest, PaletteIsSelectedOnlyWhileDrawing) {
   window.dc().bitsPerPixel = 8;

@@ -3,7 +3,9 @@
 // whole.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "maze/named_maze.h"
@@ -15,6 +17,31 @@ SeedDigits Digits(const char* text) {
   SeedDigits d{};
   for (std::size_t k = 0; k < d.size(); ++k) d[k] = static_cast<Byte>(text[k] - '0');
   return d;
+}
+
+// A test's name from the text of its case: the case's number, then the text's letters and digits, each
+// run of other characters starting a new word ("Case3_StyleGivenTwiceInTheMaze"); the number keeps
+// every name its own.
+std::string CaseName(std::size_t index, std::string_view text) {
+  std::string name = "Case" + std::to_string(index) + "_";
+  bool wordStart = true;
+  for (char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (name.size() >= 60) break;
+    if (!std::isalnum(byte)) {
+      wordStart = true;
+      continue;
+    }
+    name.push_back(wordStart ? static_cast<char>(std::toupper(byte)) : ch);
+    wordStart = false;
+  }
+  return name;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += word + " ";
+  return text;
 }
 
 struct GoodCase {
@@ -51,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{"style=hex&rooms=3x2&digits=12345678&tilt=60", RoomStyle::Hex, 3, 2, "12345678", 60},
                       GoodCase{"style=square&rooms=2x5461&digits=12345678&tilt=30", RoomStyle::Square, 2, 5461,
                                "12345678", 30},
-                      GoodCase{"style=hex&rooms=3x2730&digits=12345678", RoomStyle::Hex, 3, 2730, "12345678", 45}));
+                      GoodCase{"style=hex&rooms=3x2730&digits=12345678", RoomStyle::Hex, 3, 2730, "12345678", 45}),
+    [](const auto& info) { return CaseName(info.index, info.param.fragment); });
 
 struct BadCase {
   const char* fragment;
@@ -111,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"style=square&rooms=4x4&digits=12345678&tilt=%0A",
                 "tilt=\"%0A\": the tilt is a whole number of degrees from 30 to 60"},
         BadCase{"style=square&rooms=4x4&digits=12345678&tilt=\n",
-                "tilt=\"?\": the tilt is a whole number of degrees from 30 to 60"}));
+                "tilt=\"?\": the tilt is a whole number of degrees from 30 to 60"}),
+    [](const auto& info) { return CaseName(info.index, info.param.why); });
 
 TEST(NamedMaze, NoFragmentIsNoNameAndNoError) {
   for (const char* empty : {"", "#"}) {
@@ -157,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{{"--style", "hex", "--rooms", "26x12", "--digits", "12345678"},
                     "--rooms \"26x12\": hexagonal mazes need an odd number of room columns"},
         OptionsCase{{"--style", "hex", "--rooms", "25x12", "--digits", "12345678", "--tilt", "90"},
-                    "--tilt \"90\": the tilt is a whole number of degrees from 30 to 60"}));
+                    "--tilt \"90\": the tilt is a whole number of degrees from 30 to 60"}),
+    [](const auto& info) { return CaseName(info.index, *info.param.why ? info.param.why : Joined(info.param.args)); });
 
 TEST(NamedMaze, NoOptionsIsNoNameAndNoError) {
   const NamedMazeReading reading = ReadMazeOptions({});
@@ -193,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "digits=\"12345678#tilt=40\": the digits are exactly eight decimal digits"},
         // one word that is neither is an unknown option, as before
         ArgumentsCase{{"hex"}, "unknown option \"hex\" (--style, --rooms, --digits, --tilt)"},
-        ArgumentsCase{{"--style=hex"}, "unknown option \"--style=hex\" (--style, --rooms, --digits, --tilt)"}));
+        ArgumentsCase{{"--style=hex"}, "unknown option \"--style=hex\" (--style, --rooms, --digits, --tilt)"}),
+    [](const auto& info) { return CaseName(info.index, Joined(info.param.args)); });
 
 TEST(NamedMaze, AnEmptyLinkIsNoNameAndNoError) {
   const NamedMazeReading reading = ReadMazeArguments({"http://host/index.html#"});

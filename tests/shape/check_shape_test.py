@@ -38,6 +38,12 @@ CLEAN = {
                                 "TEST(Grid, Rooms) { EXPECT_EQ(w::Rooms(2, 2), 4); }\n",
     "tests/maze/grid_picture.h": "#pragma once\n",
     "tests/app/form_test.cpp": '#include "app/form.h"\n#include "support/fake_window.h"\n',
+    # Names in the house style: mixed case, event handlers, benchmarks, and macros used at namespace scope.
+    "src/app/form_events.cpp": '#include "app/form.h"\n'
+                               "namespace w {\nvoid Form::Form_Resize() {}\nvoid Form::mnuActionItem_Click(int index) {}\n"
+                               "bool Form::Timer1_Timer() { return IsReady(); }\nForm::~Form() {}\n}  // namespace w\n",
+    "bench/bench_maze.cpp": "static void BM_SquareSearch(int state) {}\nBENCHMARK(BM_SquareSearch)->Arg(1);\n"
+                            "TEST(Grid, RGB) {}\nINSTANTIATE_TEST_SUITE_P(All, Grid, Values(1, 2, 3, 4, 5, 6, 7));\n",
 }
 
 # Each fault: files to add or replace, and a piece of the message that must name it.
@@ -89,6 +95,31 @@ FAULTS = {
     "seven parameters in a test helper": (
         {"tests/view/x_test.cpp": "namespace {\nint ViewOf(double a, double b, double c, double d, double e,\n"
                                   "           double f, double g) { return 0; }\n}\n"}, "ViewOf takes 7 parameters"),
+    "a function in capitals": ({"src/maze/x.h": "namespace w {\nint DRAWPATH(int rooms);\n}\n"},
+                               "function DRAWPATH is in capitals"),
+    "a method in capitals with underscores": (
+        {"src/view/x.h": "class X {\n public:\n  void PAINT_FLOOR() const;\n};\n"}, "function PAINT_FLOOR is in capitals"),
+    "a capitalised snake_case function": ({"tools/tool/x.cpp": "static void Draw_path_line(int a) {}\n"},
+                                          "function Draw_path_line is no mixed-case name"),
+    "seven parameters in a function in capitals": (
+        {"src/play/x.cpp": "void STEP_ALL(int a, int b, int c, int d, int e, int f, int g) {}\n"},
+        "STEP_ALL takes 7 parameters"),
+    "an .inl file": ({"src/maze/grid.inl": "inline int Rooms(int c, int r) { return c * r; }\n"},
+                     "src/maze/grid.inl: a source the shape rules do not read"),
+    "an include through a macro": ({"src/view/x.cpp": '#define UPWARDS "app/form.h"\n#include UPWARDS\n'},
+                                   "src/view/x.cpp:2: include through a macro"),
+}
+
+# ctest's listing of a build folder: each case's names and the piece of the message that must name the
+# fault (None: the listing passes).
+LISTINGS = {
+    "readable names": (["Grid.Rooms", "Styles/NamedStart.OpensTheMaze/hex", "Named/Fragments.Read/Case2_Rooms10x12345678",
+                        "shape_check", "DenseScreen.Scale1.5"], None),
+    "a byte dump with an address": (["NamedMaze/Arguments.TakeALinkOrAFragmentAsOneWord/32-byte object <50-E3 12-00>",
+                                     "Grid.Rooms"], "byte dump (give the parameters names): NamedMaze/Arguments"),
+    "an address": (["Cases/Walk.Steps/0x55d1c0a3b2e0"], "address or a byte dump"),
+    "a name that repeats": (["Grid.Rooms", "Kinds/Refused.Brush/0", "Kinds/Refused.Brush/0"],
+                            "test name repeats: Kinds/Refused.Brush/0"),
 }
 
 
@@ -117,6 +148,32 @@ class ShapeCheck(unittest.TestCase):
                 run = self.run_check(self.tree(files))
                 self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
                 self.assertIn(message, run.stderr)
+
+    def test_test_names_read_from_ctest(self):
+        # A build folder whose ctest lists the given names, with a clang-tidy that has nothing to read.
+        root = self.tree()
+        build = os.path.join(root, "build")
+        tools = os.path.join(root, "tools-on-path")
+        os.makedirs(build)
+        os.makedirs(tools)
+        with open(os.path.join(build, "compile_commands.json"), "w") as f:
+            f.write("[]")
+        for name, (names, message) in LISTINGS.items():
+            with self.subTest(name):
+                listing = "".join("  Test #%d: %s\n" % (k + 1, n) for k, n in enumerate(names))
+                for tool, out in (("ctest", "Test project %s\n%s\nTotal Tests: %d\n" % (build, listing, len(names))),
+                                  ("clang-tidy", "")):
+                    script = os.path.join(tools, tool)
+                    with open(script, "w") as f:
+                        f.write("#!/bin/sh\ncat <<'EOF'\n%sEOF\n" % out)
+                    os.chmod(script, 0o755)
+                env = {**os.environ, "PATH": tools + os.pathsep + os.environ.get("PATH", "")}
+                run = self.run_check(root, "--build", build, env=env)
+                if message is None:
+                    self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+                else:
+                    self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+                    self.assertIn(message, run.stderr)
 
     def test_a_build_without_clang_tidy_fails(self):
         root = self.tree()
