@@ -15,6 +15,14 @@ if [ ! -x "$tool" ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DWENDRAL_WERROR=ON -DWENDRAL_TESTS=ON -DWENDRAL_BENCH=ON >/dev/null
   cmake --build build -j"$(nproc)" --target wendral-maze
 fi
+# axe-core (npm registry) audits the page's accessibility in the tests, where the registry can be reached.
+axe=build-web/axe/node_modules/axe-core/axe.min.js
+if [ ! -f "$axe" ]; then
+  command -v npm >/dev/null || scripts/setup.sh npm
+  npm install --prefix build-web/axe --no-audit --no-fund --silent axe-core@4 ||
+    echo "test-web.sh: axe-core could not be installed from the npm registry: the accessibility audit is skipped"
+fi
+if [ -f "$axe" ]; then export WENDRAL_AXE=$PWD/$axe; fi
 # Debian's Python, which has Debian's Selenium, whatever python3 comes first on the path.
 /usr/bin/python3 tests/web/test_web.py build-web/site "$tool"
 # build-web/site is the page as shipped again from here on.

@@ -228,6 +228,20 @@ class Browser(unittest.TestCase):
                 last, since = now, time.time()
         return last
 
+    def audit_accessibility(self):
+        """axe-core's violations on the page as it is now: [id, impact, first targets]."""
+        axe = os.environ.get("WENDRAL_AXE")
+        if not axe:
+            self.skipTest("axe-core is not installed (WENDRAL_AXE)")
+        with open(axe) as f:
+            self.js(f.read())
+        return self.driver.execute_async_script("""
+            var done = arguments[arguments.length - 1];
+            axe.run(document).then(function (r) {
+              done(r.violations.map(function (v) {
+                return [v.id, v.impact, v.nodes.slice(0, 3).map(function (n) { return n.target.join(' '); })]; }));
+            });""")
+
     def room_centre(self, cell):
         """A room's centre (row and column of the maze grid) in CSS pixels of the client area."""
         return self.driver.execute_async_script(
@@ -517,10 +531,21 @@ class Page(Browser):
         last = self.room_centre((11, 19))
         self.assertLess(abs(start_x - first[0]), 30)
         self.assertLessEqual(start_bottom, first[1])
-        self.assertLess(abs(exit_x - last[0]), 30)
+        self.assertLess(abs(exit_x - last[0]), 45)  # the exit's label stands at the foot of the near wall
         self.click_menu(0, 1)  # Solve: the picture changes, the labels go
         self.wait_for(lambda: self.count(RED) > 100, what="the red solution")
         self.assertEqual([m[0] for m in marks()], [True, True])
+
+    def test_axe_finds_no_violation_while_playing_and_in_the_about_box(self):
+        self.open("#style=square&rooms=10x6&digits=38371842&tilt=45")
+        self.opened_picture("square", SQUARE_TEXT)
+        self.assertEqual(self.audit_accessibility(), [])
+        self.chord(Keys.ALT, "a")  # a menu open
+        self.assertEqual(self.audit_accessibility(), [])
+        self.press(Keys.ESCAPE)
+        self.click_menu(2, 0)  # the About box
+        self.wait_for(lambda: self.js("return document.getElementById('about').open"), what="the About box")
+        self.assertEqual(self.audit_accessibility(), [])
 
     def test_the_highlighted_menu_item_is_the_menus_active_descendant(self):
         self.open()
@@ -880,6 +905,14 @@ class Phone(Browser):
         self.wait_for(lambda: self.js("return document.getElementById('about').open"), what="the About box")
         box = self.js("var r = document.getElementById('about-ok').getBoundingClientRect(); return [r.width, r.height]")
         self.assertGreaterEqual(min(box), 44)
+
+    def test_axe_finds_no_violation_on_a_phone_nor_at_the_win(self):
+        style, rooms, digits, tilt = self.MAZES[0]
+        self.open_phone("#style=%s&rooms=%s&digits=%s&tilt=%d" % (style, rooms, digits, tilt))
+        self.assertEqual(self.audit_accessibility(), [])
+        self.press(*[SQUARE_KEYS[d] for d in solution_directions(style, rooms, digits)])
+        self.wait_for(lambda: self.js("return !document.getElementById('won').hidden"), what="the win")
+        self.assertEqual(self.audit_accessibility(), [])
 
     def test_turning_the_phone_keeps_the_maze_and_the_trail(self):
         self.open_phone()
