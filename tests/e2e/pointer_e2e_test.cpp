@@ -115,6 +115,20 @@ TEST_F(PointerGame, ControlsHaveAccessibleNames) {
   EXPECT_FALSE(window->ClientWidget()->accessibleName().isEmpty());
 }
 
+// A step's words reach a screen reader as the picture's accessible description.
+TEST_F(PointerGame, AStepIsSaidAsThePicturesDescription) {
+  window->show();
+  ASSERT_TRUE(WaitForPicture());
+  const std::vector<int> solution = testing::SolutionDirections(form->GetMaze().Grid, RoomStyle::Square);
+  static const int kKeys[4] = {Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up};
+  PressOn(window->ClientWidget(), kKeys[solution.at(0)]);
+  EXPECT_TRUE(window->ClientWidget()->accessibleDescription().startsWith("Room 2 of your trail. Open:"))
+      << window->ClientWidget()->accessibleDescription().toStdString();
+  PressOn(window->ClientWidget(), kKeys[(solution.at(0) + 2) % 4]);
+  PressOn(window->ClientWidget(), Qt::Key_Up);  // from the start room: the entrance, a wall
+  EXPECT_EQ(window->ClientWidget()->accessibleDescription(), "A wall up.");
+}
+
 TEST_F(PointerGame, CtrlLCopiesTheNameOfTheMazeOnScreen) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText("before");
