@@ -110,6 +110,11 @@ class Game:
         cx, cy = geometry()["client"][:2]
         xdo("mousemove", str(cx + x), str(cy + y), "click", "1")
 
+    def focus(self):
+        """Keys to the window: a click on its status line, which leaves the focus on the picture."""
+        x, y, w, h = geometry()["Edit"]
+        self.click(x + w // 2, y + h // 2)
+
     def close(self):
         if self.process.poll() is None:
             wine(ARGS.probe, "close")
@@ -182,21 +187,39 @@ class WindowTest(unittest.TestCase):
         game, area = self.start("square")
         first = capture()
         # The keys walk from the entrance and draw the trail.
-        for key in ("Right", "Down", "Right", "Down", "Left", "Up"):
+        game.focus()
+        walked = None
+        for key in ("Right", "Down", "Left", "Up"):  # one of them leaves the entrance
             xdo("key", key)
-            time.sleep(0.15)
-        walked = wait_for(lambda: (lambda p: p if count(p, GREEN) > count(first, GREEN) else None)(capture()), "a trail")
+            try:
+                walked = wait_for(lambda: (lambda p: p if count(p, GREEN) > count(first, GREEN) else None)(capture()),
+                                  "a trail", timeout=3)
+                break
+            except AssertionError:
+                pass
+        self.assertIsNotNone(walked, "no key drew a trail")
         # Solve draws the solution in red; its far end is the exit.
         xdo("key", "ctrl+s")
         solved = wait_for(lambda: (lambda p: p if count(p, RED) > 50 else None)(capture()), "the solution")
         reds = [(x + y, x, y) for y, row in enumerate(solved[2]) for x, c in enumerate(row) if c == RED]
         _, ex, ey = max(reds)
-        # Clear takes the trail and the solution away; a click on the exit walks there.
+        # Clear takes the trail and the solution away; a click on the last room walks there, and one
+        # more step leaves by the exit.
         xdo("key", "ctrl+c")
         cleared = wait_for(lambda: (lambda p: p if count(p, RED) == 0 else None)(capture()), "a cleared picture")
         self.assertLess(count(cleared, GREEN), count(walked, GREEN))
-        game.click(ex, ey)
-        game.wait_status("Congratulations!", timeout=60)
+        game.click(ex - 3, ey - 3)
+        trail = [0, -1]
+        wait_for(lambda: trail.append(count(capture(), GREEN)) or trail[-1] == trail[-3] > count(cleared, GREEN),
+                 "the walk to the last room", timeout=60)
+        for key, back in (("Down", "Up"), ("Right", "Left")):
+            xdo("key", key)
+            try:
+                game.wait_status("Congratulations!", timeout=3)
+                break
+            except AssertionError:
+                xdo("key", back)
+        self.assertEqual(game.status(), "Congratulations!")
         # New: another maze.
         before = capture()
         xdo("key", "ctrl+n")
