@@ -31,7 +31,7 @@ SRC_RULES = {
     "play": {"play", "maze", "platform"},
     "app": {"app", "view", "play", "maze", "platform"},
     "programs": {"app", "view", "play", "maze", "platform", "platform/qt", "platform/web"},
-    "tools": {"view", "play", "maze", "platform", "platform/qt"},
+    "tools": {"view", "play", "maze", "platform", "platform/qt", "platform/web"},
 }
 # What the tests of an area may include from src/ and from tests/ (besides their own folder). The
 # others stand on the whole game; only the test doubles and their own area's helpers are theirs.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Wendral for Windows (scripts/build-windows.sh) and runs its tests as Windows programs under
 # Wine through ctest, headless: the same test sources and recorded outputs as the Linux build's, so a
-# Windows build that chooses another maze or draws another picture fails. Then the Win32 window's own
-# test under Xvfb, when it is there.
+# Windows build that chooses another maze fails. Then the Win32 window's end-to-end test under Xvfb,
+# when it is there, and the installer and the portable zip (scripts/test-package-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
@@ -20,4 +20,5 @@ wineserver -k 2>/dev/null || true
 if [ -x scripts/test-win32-window.sh ]; then
   scripts/test-win32-window.sh
 fi
+scripts/test-package-windows.sh
 echo "test-windows.sh: the Windows build's tests passed under Wine in $((SECONDS - start)) s."
