@@ -26,7 +26,7 @@ def wine(*args, **kw):
 
 
 def probe(*args):
-    out = wine(ARGS.probe, *args, check=True).stdout
+    out = wine(ARGS.probe, *args, check=True, timeout=60).stdout
     return out.replace("\r\n", "\n").rstrip("\n")
 
 
@@ -98,7 +98,7 @@ class Game:
 
     def __init__(self, *args):
         self.process = subprocess.Popen(["wine", ARGS.game, *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: wine(ARGS.probe, "title").returncode == 0, "the game's window")
+        wait_for(lambda: wine(ARGS.probe, "title", timeout=60).returncode == 0, "the game's window")
 
     def status(self):
         return probe("status")
@@ -135,6 +135,23 @@ def rooms_for(style, twips):
     return tool("layout", "--style", style, "--area", "%dx%d" % twips).split()[1]
 
 
+def uniform(rows, k):
+    """For each pixel, whether the (2k+1) by (2k+1) pixels around it are of one colour."""
+    h, w = len(rows), len(rows[0])
+    across = []
+    for row in rows:
+        breaks = [0]
+        for x in range(w - 1):
+            breaks.append(breaks[-1] + (row[x] != row[x + 1]))
+        across.append([k <= x < w - k and breaks[x + k] == breaks[x - k] for x in range(w)])
+    out = [[False] * w for _ in range(h)]
+    for y in range(k, h - k):
+        for x in range(k, w - k):
+            c = rows[y][x]
+            out[y][x] = all(across[y + d][x] and rows[y + d][x] == c for d in range(-k, k + 1))
+    return out
+
+
 def compare_with_render(test, picture, style, area, digits, tilt, scale):
     """Everywhere away from face edges the window shows the render's colour (5 by 5 pixels of one colour
     in the render, 3 by 3 in the window: a face edge may lie a pixel apart)."""
@@ -144,21 +161,20 @@ def compare_with_render(test, picture, style, area, digits, tilt, scale):
         tool("render", "--style", style, "--size", "%dx%d" % area, "--digits", digits, "--tilt", str(tilt),
              "--scale", str(scale), "--png", png)
         rw, rh, want = image(png)
-    got = picture[2]
     test.assertGreaterEqual((rw, rh), (w, h))
+    want = [row[:w] for row in want[:h]]
+    got = [row[:w] for row in picture[2][:h]]
+    steady_want, steady_got = uniform(want, 2), uniform(got, 1)
     compared, differ, examples = 0, 0, []
     for y in range(2, h - 2):
         for x in range(2, w - 2):
-            c, g = want[y][x], got[y][x]
-            if any(want[y + dy][x + dx] != c for dy in range(-2, 3) for dx in range(-2, 3)):
-                continue
-            if any(got[y + dy][x + dx] != g for dy in range(-1, 2) for dx in range(-1, 2)):
+            if not (steady_want[y][x] and steady_got[y][x]):
                 continue
             compared += 1
-            if g != c:
+            if got[y][x] != want[y][x]:
                 differ += 1
                 if len(examples) < 10:
-                    examples.append((x, y, c, g))
+                    examples.append((x, y, want[y][x], got[y][x]))
     test.assertGreater(compared, w * h // 2)
     test.assertEqual(differ, 0, examples)
 
