@@ -98,7 +98,8 @@ class Game:
 
     def __init__(self, *args):
         self.process = subprocess.Popen(["wine", ARGS.game, *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: wine(ARGS.probe, "title", timeout=60).returncode == 0, "the game's window")
+        # The first program after a change of dots per inch waits while Wine makes its fonts again.
+        wait_for(lambda: wine(ARGS.probe, "title", timeout=180).returncode == 0, "the game's window", timeout=180)
 
     def status(self):
         return probe("status")
@@ -159,7 +160,7 @@ def compare_with_render(test, picture, style, area, digits, tilt, scale):
     with tempfile.TemporaryDirectory() as tmp:
         png = os.path.join(tmp, "render.png")
         tool("render", "--style", style, "--size", "%dx%d" % area, "--digits", digits, "--tilt", str(tilt),
-             "--scale", str(scale), "--png", png)
+             "--scale", "%g" % scale, "--png", png)
         rw, rh, want = image(png)
     test.assertGreaterEqual((rw, rh), (w, h))
     want = [row[:w] for row in want[:h]]
