@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   if (command == "caps") {  // the display: bits per pixel and whether it has a palette
     HDC screen = ::GetDC(nullptr);
-    std::printf("bits %d palette %d\n", ::GetDeviceCaps(screen, BITSPIXEL),
-                (::GetDeviceCaps(screen, RASTERCAPS) & RC_PALETTE) ? 1 : 0);
+    std::printf("bits %d palette %d colours %d\n", ::GetDeviceCaps(screen, BITSPIXEL),
+                (::GetDeviceCaps(screen, RASTERCAPS) & RC_PALETTE) ? 1 : 0, ::GetDeviceCaps(screen, NUMCOLORS));
     ::ReleaseDC(nullptr, screen);
     return 0;
   }
