@@ -295,6 +295,11 @@ def main():
     parser.add_argument("--probe", required=True)
     parser.add_argument("--tool", required=True)
     ARGS, rest = parser.parse_known_args()
+    # Wine's server and services start here with no pipe of ours: a server started by a probe would
+    # keep the probe's output open, and reading it would never end.
+    subprocess.run(["wineserver", "-p"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["wine", ARGS.probe, "caps"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=300)
     unittest.main(argv=[sys.argv[0], "-v", *rest])
 
 
