@@ -10,8 +10,8 @@ setup=$PWD/${made[0]}
 portable=$PWD/${made[1]}
 version=$(sed -n 's/^project(Wendral VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-# A Wine prefix of the package test's own, so that what the installer leaves is the installer's.
-export WINEPREFIX=$PWD/build-windows/wine-package WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+# The Windows build's Wine prefix; whatever an earlier run left of the install goes first.
+export WINEPREFIX=$PWD/build-windows/wine-prefix WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 fail() { echo "test-package-windows.sh: $*" >&2; wineserver -k 2>/dev/null || true; exit 1; }
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot --init 2>/dev/null
