@@ -223,13 +223,16 @@ class WindowTest(unittest.TestCase):
         # Clear takes the trail and the solution away; a click on the last room walks there, and one
         # more step leaves by the exit.
         xdo("key", "ctrl+c")
-        cleared = wait_for(lambda: (lambda p: p if count(p, RED) == 0 else None)(capture()), "a cleared picture")
+        game.wait_status(SQUARE_TEXT)  # the picture drawn again
+        cleared = capture()
+        self.assertEqual(count(cleared, RED), 0)
         self.assertLess(count(cleared, GREEN), count(walked, GREEN))
         game.click(ex - 3, ey - 3)
-        trail = [0, -1]
-        wait_for(lambda: trail.append(count(capture(), GREEN)) or trail[-1] == trail[-3] > count(cleared, GREEN),
+        trail = [0, -1, -2, -3]
+        wait_for(lambda: trail.append(count(capture(), GREEN)) or
+                 trail[-1] == trail[-2] == trail[-3] == trail[-4] > count(cleared, GREEN),
                  "the walk to the last room", timeout=60)
-        for key, back in (("Down", "Up"), ("Right", "Left")):
+        for key, back in (("Down", "Up"), ("Right", "Left"), ("Up", "Down"), ("Left", "Right")):
             xdo("key", key)
             try:
                 game.wait_status("Congratulations!", timeout=3)
