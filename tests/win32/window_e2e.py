@@ -97,7 +97,8 @@ class Game:
     """wendral.exe started with a named maze."""
 
     def __init__(self, *args):
-        self.process = subprocess.Popen(["wine", ARGS.game, *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.process = subprocess.Popen(["wine", ARGS.game, *args], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
         # The first program after a change of dots per inch waits while Wine makes its fonts again.
         wait_for(lambda: wine(ARGS.probe, "title", timeout=180).returncode == 0, "the game's window", timeout=180)
 

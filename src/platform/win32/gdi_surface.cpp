@@ -118,8 +118,9 @@ void GdiSurface::DrawLine(WindowPoint from, WindowPoint to, int width, COLORREF 
   ::SelectObject(dc, old);
   ::DeleteObject(pen);
   const int reach = std::max(width, 1) / 2 + 2;
-  Painted(PixelRect{static_cast<int>(std::min(a.x, b.x)) - reach, static_cast<int>(std::min(a.y, b.y)) - reach,
-                    static_cast<int>(std::max(a.x, b.x)) + reach + 1, static_cast<int>(std::max(a.y, b.y)) + reach + 1});
+  const int left = static_cast<int>(std::min(a.x, b.x)), right = static_cast<int>(std::max(a.x, b.x));
+  const int top = static_cast<int>(std::min(a.y, b.y)), bottom = static_cast<int>(std::max(a.y, b.y));
+  Painted(PixelRect{left - reach, top - reach, right + reach + 1, bottom + reach + 1});
 }
 
 void GdiSurface::Clear(COLORREF rgb) {

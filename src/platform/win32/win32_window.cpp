@@ -94,7 +94,8 @@ Accelerator ReadShortcut(const std::string& shortcut) {
   if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0]))) {
     a.Key = static_cast<std::uint16_t>(std::toupper(static_cast<unsigned char>(rest[0])));  // 'A'..'Z', '0'..'9'
   } else if (rest.size() >= 2 && (rest[0] == 'F' || rest[0] == 'f') &&
-             std::all_of(rest.begin() + 1, rest.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+             std::all_of(rest.begin() + 1, rest.end(),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
     const int n = std::stoi(rest.substr(1));
     if (n >= 1 && n <= 24) a.Key = static_cast<std::uint16_t>(0x70 + n - 1);  // F1 is 0x70
   }
@@ -506,10 +507,12 @@ void Win32Window::Paint() {
 void Win32Window::ControlsMoved() {
   const auto d = [this](float twips) { return ToDevicePixels(Px(twips), ratio_); };
   if (status_ != nullptr) {
-    ::MoveWindow(static_cast<HWND>(status_), 0, d(StatusTopTwips()), d(StatusWidthTwips()), d(StatusHeightTwips()), TRUE);
+    ::MoveWindow(static_cast<HWND>(status_), 0, d(StatusTopTwips()), d(StatusWidthTwips()), d(StatusHeightTwips()),
+                 TRUE);
   }
   if (tilt_ != nullptr) {
-    ::MoveWindow(static_cast<HWND>(tilt_), d(ScrollLeftTwips()), 0, d(ScrollWidthTwips()), d(ScrollHeightTwips()), TRUE);
+    ::MoveWindow(static_cast<HWND>(tilt_), d(ScrollLeftTwips()), 0, d(ScrollWidthTwips()), d(ScrollHeightTwips()),
+                 TRUE);
   }
 }
 
