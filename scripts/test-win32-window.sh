@@ -4,24 +4,28 @@
 # tool's render, keys, a click, Solve, the exit, New, a resize, the style menu; then screens of 144 and
 # 192 dots per inch (and, when asked, an 8-bit screen with a palette). Everything it needs is installed
 # first.
-# WENDRAL_MAZE_TOOL may name a Linux wendral-maze already built (default: build/'s, else one is built).
+# WENDRAL_MAZE_TOOL may name a Linux wendral-maze already built (default: build/'s, else one is built);
+# WENDRAL_WIN32_BUILD a Windows build folder already configured, whose programs are then only brought
+# up to date (default: build-win32-window/, configured here).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 scripts/setup.sh g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick googletest python3
 
-build=$root/build-win32-window
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-      -DWENDRAL_WERROR=ON -DWENDRAL_TESTS=ON -DWENDRAL_BENCH=OFF
+build=${WENDRAL_WIN32_BUILD:-$root/build-win32-window}
+if [ -z "${WENDRAL_WIN32_BUILD:-}" ]; then
+  cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+        -DWENDRAL_WERROR=ON -DWENDRAL_TESTS=ON -DWENDRAL_BENCH=OFF
+fi
 cmake --build "$build" --target wendral window_probe -j"$(nproc)"
 
 tool=${WENDRAL_MAZE_TOOL:-$root/build/tools/wendral-maze/wendral-maze}
 if [ ! -x "$tool" ]; then
-  cmake -S . -B "$build/linux" -DCMAKE_BUILD_TYPE=Release -DWENDRAL_WERROR=ON -DWENDRAL_TESTS=OFF -DWENDRAL_BENCH=OFF
-  cmake --build "$build/linux" --target wendral-maze -j"$(nproc)"
-  tool=$build/linux/tools/wendral-maze/wendral-maze
+  cmake -S . -B "$root/build-win32-window/linux" -DCMAKE_BUILD_TYPE=Release -DWENDRAL_WERROR=ON -DWENDRAL_TESTS=OFF -DWENDRAL_BENCH=OFF
+  cmake --build "$root/build-win32-window/linux" --target wendral-maze -j"$(nproc)"
+  tool=$root/build-win32-window/linux/tools/wendral-maze/wendral-maze
 fi
-game=$(find "$build" -name wendral.exe -path '*win32*' | head -1)
+game=$(find "$build" -name wendral.exe -path '*platform/win32*' | head -1)
 probe=$(find "$build" -name window_probe.exe | head -1)
 
 export WINEPREFIX=$build/wine-prefix WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
