@@ -18,7 +18,7 @@ fi
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)"
 wineserver -k 2>/dev/null || true
 if [ -x scripts/test-win32-window.sh ]; then
-  scripts/test-win32-window.sh
+  WENDRAL_WIN32_BUILD=$PWD/$build scripts/test-win32-window.sh  # this build's programs, not a second build
 fi
 scripts/test-package-windows.sh
 echo "test-windows.sh: the Windows build's tests passed under Wine in $((SECONDS - start)) s."
