@@ -35,11 +35,12 @@ SRC_RULES = {
     "platform": {"platform"},
     "platform/qt": {"platform", "platform/qt"},
     "platform/web": {"platform", "platform/web"},
+    "platform/win32": {"platform", "platform/win32"},
     "view": {"view", "maze", "platform"},
     "play": {"play", "maze", "platform"},
     "app": {"app", "view", "play", "maze", "platform"},
-    "programs": {"app", "view", "play", "maze", "platform", "platform/qt", "platform/web"},
-    "tools": {"view", "play", "maze", "platform", "platform/qt"},
+    "programs": {"app", "view", "play", "maze", "platform", "platform/qt", "platform/web", "platform/win32"},
+    "tools": {"view", "play", "maze", "platform", "platform/qt", "platform/web"},
 }
 # What the tests of an area may include from src/ and from tests/ (besides their own folder). The
 # others stand on the whole game; only the test doubles and their own area's helpers are theirs.
@@ -49,7 +50,7 @@ TEST_RULES = {
     "view": ({"view", "maze", "platform"}, {"support", "maze"}),
     "play": ({"play", "maze", "platform"}, {"support", "maze"}),
 }
-ALL_SRC = {"app", "view", "play", "maze", "platform", "platform/qt", "platform/web"}
+ALL_SRC = {"app", "view", "play", "maze", "platform", "platform/qt", "platform/web", "platform/win32"}
 # What the other test areas may include from tests/: the shared doubles and fixtures, and the maze's
 # own helpers (pictures of grids), which stand on the maze alone.
 TEST_AREAS_SHARED = {"support", "maze"}

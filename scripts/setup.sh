@@ -3,7 +3,7 @@
 # be named as arguments (the web page's scripts name theirs).
 set -euo pipefail
 
-packages=(build-essential cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+packages=(build-essential cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libstb-dev
           appstream desktop-file-utils valgrind xvfb xauth
           debhelper dpkg-dev lintian man-db bash-completion clang-tidy python3 "$@")
 missing=()

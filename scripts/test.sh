@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Wendral with warnings as errors and runs every test headless; then
-# does the same with AddressSanitizer and UndefinedBehaviorSanitizer, and runs the fuzz targets.
+# does the same with AddressSanitizer and UndefinedBehaviorSanitizer, and runs the fuzz targets. The
+# Windows build's tests run under Wine after the Linux ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -13,6 +14,7 @@ cmake --build build -j"$jobs"
 scripts/check-shape.sh build
 scripts/test-package.sh
 scripts/test-web.sh
+scripts/test-windows.sh
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDRAL_WERROR=ON -DWENDRAL_SANITIZE=ON \
       -DWENDRAL_TESTS=ON -DWENDRAL_BENCH=OFF
@@ -23,4 +25,5 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 (cd build-sanitize && ctest --output-on-failure --no-tests=error -j"$jobs")
 scripts/test-tsan.sh
 scripts/fuzz.sh 20  # each fuzz target for 20 s, under the address and undefined-behaviour sanitizers
-echo "scripts/test.sh: every test passed (build, sanitizers, shape, package, web page, threads, fuzzing)."
+echo "scripts/test.sh: every test passed (build, sanitizers, shape, package, web page, Windows, threads," \
+     "fuzzing)."

@@ -73,12 +73,15 @@ HPALETTE CreatePalette(HDC dc, const LOGPALETTE& palette) { return Add(dc, palet
 
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool /*forceBackground*/) {
   if (dc == nullptr) return 0;
-  if (palette != 0 && Find<LOGPALETTE>(palette) == nullptr) return 0;
+  const LOGPALETTE* record = Find<LOGPALETTE>(palette);
+  if (palette != 0 && record == nullptr) return 0;
+  if (dc->surface != nullptr) dc->surface->PaletteSelected(record);
   return std::exchange(dc->palette, palette);
 }
 
 unsigned RealizePalette(HDC dc) {
   const LOGPALETTE* p = dc == nullptr ? nullptr : Find<LOGPALETTE>(dc->palette);
+  if (p != nullptr && dc->surface != nullptr) dc->surface->PaletteRealized();
   return p == nullptr ? 0u : p->palNumEntries;
 }
 

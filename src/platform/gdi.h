@@ -81,6 +81,11 @@ class Surface {
   virtual void DrawLine(WindowPoint from, WindowPoint to, int width, COLORREF rgb) = 0;
   // Fills the whole surface with one colour.
   virtual void Clear(COLORREF rgb) = 0;
+  // The device context's palette was selected (null: the default palette) and realized. A surface over
+  // a real display selects and realizes the same colours there; the colours of the other calls still
+  // arrive resolved.
+  virtual void PaletteSelected(const LOGPALETTE* /*palette*/) {}
+  virtual void PaletteRealized() {}
 };
 
 enum class GdiKind { Palette, Brush, Pen, Region };

@@ -1,6 +1,8 @@
 // The drawing calls: the table of live objects, refused creations, colour references and pens.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/gdi.h"
 #include "support/recording_surface.h"
 
@@ -64,6 +66,31 @@ TEST_F(GdiTest, PaletteIndexResolvesThroughTheSelectedPalette) {
   EXPECT_EQ(ResolveColor(&dc, PALETTEINDEX(7)), RGB(137, 137, 137));
   EXPECT_EQ(ResolveColor(&dc, RGB(5, 6, 7)), RGB(5, 6, 7));
   EXPECT_EQ(SelectPalette(&dc, old, false), palette);
+  DeleteObject(palette);
+}
+
+// A surface over a real display hears of each palette selected and realized, with the record itself.
+TEST(GdiPaletteHook, SurfaceHearsEachSelectionAndRealization) {
+  struct PaletteSurface : RecordingSurface {
+    std::vector<int> selected;  // entry 3's red of each record selected; -1 for the default palette
+    int realized = 0;
+    void PaletteSelected(const LOGPALETTE* p) override {
+      selected.push_back(p == nullptr ? -1 : p->palPalEntry[3].peRed);
+    }
+    void PaletteRealized() override { ++realized; }
+  } surface;
+  DeviceContext dc;
+  dc.surface = &surface;
+  EXPECT_EQ(RealizePalette(&dc), 0u);  // the default palette: nothing to realize
+  LOGPALETTE record;
+  record.palPalEntry[3] = PALETTEENTRY{42, 0, 0, PC_NOCOLLAPSE};
+  const HPALETTE palette = CreatePalette(&dc, record);
+  const HPALETTE old = SelectPalette(&dc, palette, false);
+  RealizePalette(&dc);
+  EXPECT_EQ(SelectPalette(&dc, 0x7fff, false), 0u);  // no such palette: nothing selected, nothing heard
+  SelectPalette(&dc, old, false);
+  EXPECT_EQ(surface.selected, (std::vector<int>{42, -1}));
+  EXPECT_EQ(surface.realized, 1);
   DeleteObject(palette);
 }
 

@@ -3,11 +3,17 @@
 // line on standard error that says what is wrong, with exit status 2.
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <thread>
+#else
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -16,7 +22,9 @@
 #include <string_view>
 #include <vector>
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace {
 
@@ -26,6 +34,71 @@ struct RunResult {
   std::string err;
 };
 
+#ifdef _WIN32
+// One argument as the Windows C runtime reads it back: quoted, with its quotes and the backslashes
+// before them escaped.
+std::string QuoteArgument(const std::string& arg) {
+  std::string quoted = "\"";
+  std::size_t slashes = 0;
+  for (char ch : arg) {
+    if (ch == '\\') {
+      ++slashes;
+      continue;
+    }
+    quoted.append(ch == '"' ? slashes * 2 + 1 : slashes, '\\');
+    slashes = 0;
+    quoted.push_back(ch);
+  }
+  quoted.append(slashes * 2, '\\');
+  return quoted + "\"";
+}
+
+// Reads a pipe to its end.
+void Drain(HANDLE pipe, std::string& sink) {
+  char buffer[4096];
+  DWORD n = 0;
+  while (ReadFile(pipe, buffer, sizeof buffer, &n, nullptr) && n > 0) sink.append(buffer, n);
+}
+
+// Runs the tool with exactly these arguments and collects both outputs.
+RunResult RunTool(const std::vector<std::string>& args) {
+  RunResult result;
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
+  if (!CreatePipe(&outRead, &outWrite, &inherit, 0) || !CreatePipe(&errRead, &errWrite, &inherit, 0)) return result;
+  SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+  SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+  std::string line = QuoteArgument(WENDRAL_MAZE_TOOL);
+  for (const std::string& a : args) {
+    line.push_back(' ');
+    line += QuoteArgument(a);
+  }
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = outWrite;
+  startup.hStdError = errWrite;
+  PROCESS_INFORMATION process{};
+  const BOOL started =
+      CreateProcessA(WENDRAL_MAZE_TOOL, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+  CloseHandle(outWrite);
+  CloseHandle(errWrite);
+  if (started) {
+    std::thread errors(Drain, errRead, std::ref(result.err));
+    Drain(outRead, result.out);
+    errors.join();
+    WaitForSingleObject(process.hProcess, 60000);
+    DWORD code = 0;
+    if (GetExitCodeProcess(process.hProcess, &code) && code != STILL_ACTIVE) result.status = static_cast<int>(code);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+  }
+  CloseHandle(outRead);
+  CloseHandle(errRead);
+  return result;
+}
+#else
 // Runs the tool with exactly these arguments and collects both outputs; with stdoutFile, standard
 // output goes to that file instead.
 RunResult RunTool(const std::vector<std::string>& args, const char* stdoutFile = nullptr) {
@@ -84,6 +157,7 @@ RunResult RunTool(const std::vector<std::string>& args, const char* stdoutFile =
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
+#endif
 
 TEST(Tool, SquareWorkedExample) {
   const RunResult r = RunTool({"maze", "--style", "square", "--rooms", "4x3", "--digits", "91808245"});
@@ -249,9 +323,13 @@ TEST(Tool, HelpListsEveryCommandAndOption) {
 }
 
 TEST(Tool, OutputThatCannotBeWrittenIsAFailure) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no full device to write to";
+#else
   const RunResult r = RunTool({"maze", "--style", "square", "--rooms", "40x40", "--digits", "91808245"}, "/dev/full");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "wendral-maze maze: cannot write the output\n");
+#endif
 }
 
 struct BadCase {

@@ -2,6 +2,12 @@
 // mazes for people and for scripts: one candidate from eight digits, the time-budgeted selection from
 // a seed text, and the room counts that a drawing area gives; render and plan make pictures.
 #include <exception>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#endif
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -234,5 +240,10 @@ int Main(const std::vector<std::string>& words) {
 }  // namespace wendral::tool
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // The same bytes as everywhere else: lines end in "\n" alone, in files and pipes alike.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   return wendral::tool::Main(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }

@@ -3,7 +3,6 @@
 // maze, the rooms of a drawing area, and writing the output file whole or not at all.
 #pragma once
 
-#include <QByteArray>
 #include <string>
 
 #include "arguments.h"
@@ -28,6 +27,6 @@ void CheckWritable(const std::string& path);
 // Writes bytes to path through a temporary file in the same directory, renamed when complete: the
 // path either keeps its old content or gets all of the new. A failure here (a full disk, say) is the
 // work failing, not a bad argument: it throws std::runtime_error.
-void WriteWhole(const std::string& path, const QByteArray& bytes);
+void WriteWhole(const std::string& path, const std::string& bytes);
 
 }  // namespace wendral::tool

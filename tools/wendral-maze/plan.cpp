@@ -4,7 +4,6 @@
 // Inside the plan, lengths are maze units: square rooms lie 1 unit apart, hexagonal rooms have sides
 // of 1 unit (their centres lie 1.5 units apart across and Sqrt3 apart down a room column). The page
 // itself is measured in millimetres.
-#include <QByteArray>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -250,7 +249,7 @@ int Plan(const Arguments& args) {
   maze.LayOut(request.Layout);
   const SeedDigits digits = FillMaze(request.Choice, maze);
   const std::string svg = PlanSvg(request, maze.Grid, digits);
-  WriteWhole(request.Svg, QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+  WriteWhole(request.Svg, svg);
   return 0;
 }
 

@@ -1,7 +1,5 @@
 // `wendral-maze render`: the game's own build driver stages and finishing step, run on an offscreen
 // window whose client area is exactly the drawing area (no tilt bar, no status line), saved as PNG.
-#include <QBuffer>
-#include <QImage>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -9,10 +7,10 @@
 #include <string_view>
 #include <tuple>
 
+#include "canvas.h"
 #include "pictures.h"
 #include "maze/named_maze.h"
 #include "platform/offscreen_window.h"
-#include "platform/qt/image_surface.h"
 #include "play/walk.h"
 #include "view/fitted_view.h"
 #include "view/room_style_driver.h"
@@ -78,12 +76,7 @@ RenderRequest ReadRequest(const Arguments& args) {
 // drawings, on an offscreen window whose client area is exactly the drawing area. At a scale above 1
 // the picture is the one a screen of that device pixel ratio shows: the same maze, drawn in its
 // device pixels.
-QImage RenderPicture(const RenderRequest& request) {
-  QImage image(ToDevicePixels(request.Width, request.Scale), ToDevicePixels(request.Height, request.Scale),
-               QImage::Format_RGB32);
-  image.fill(Qt::white);
-  ImageSurface surface(image);
-  OffscreenWindow window(request.Width, request.Height, surface, request.Scale);
+RgbPicture RenderPicture(const RenderRequest& request) {
   const MazeChoice& choice = request.Choice;
   const std::unique_ptr<RoomStyleDriver> driver = MakeDriver(choice.Style);
 
@@ -95,27 +88,23 @@ QImage RenderPicture(const RenderRequest& request) {
   Walk walk;
   ResetWalk(walk, maze, choice.Style);
 
-  {
-    const ScopedShades shades(window.Hdc());
-    window.Cls();
-    const ViewGeometry view =
-        ViewOfNamedMaze(*driver, maze.Layout, request.Tilt, DeviceArea(window.Geometry()), areaLayout);
-    const Painter painter(window, shades.Get(), view);
-    const PictureFinish finish{walk.WalkGrid, false, request.Solution};
-    if (!DrawWholePicture(*driver, painter, maze, finish)) throw std::runtime_error("the picture was not finished");
-  }
-  surface.End();
-  return image;
+  return PaintPicture(
+      ToDevicePixels(request.Width, request.Scale), ToDevicePixels(request.Height, request.Scale),
+      [&](Surface& surface) {
+        OffscreenWindow window(request.Width, request.Height, surface, request.Scale);
+        const ScopedShades shades(window.Hdc());
+        window.Cls();
+        const ViewGeometry view =
+            ViewOfNamedMaze(*driver, maze.Layout, request.Tilt, DeviceArea(window.Geometry()), areaLayout);
+        const Painter painter(window, shades.Get(), view);
+        const PictureFinish finish{walk.WalkGrid, false, request.Solution};
+        if (!DrawWholePicture(*driver, painter, maze, finish)) throw std::runtime_error("the picture was not finished");
+      });
 }
 
 int Render(const Arguments& args) {
   const RenderRequest request = ReadRequest(args);
-  const QImage image = RenderPicture(request);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) throw std::runtime_error("the picture could not be encoded as PNG");
-  WriteWhole(request.Png, bytes);
+  WriteWhole(request.Png, EncodePng(RenderPicture(request)));
   return 0;
 }
 
