@@ -19,7 +19,7 @@ void SquareDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, c
   auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, pen); };
   // Each walked room draws the halves of its segments from its centre to the opening.
   if (walkGrid.LastRow() < gridLastRow || walkGrid.LastCol() < gridLastCol) return;
-  const Lattice lattice(RoomStyle::Square, layout);
+  const Lattice lattice(Style(), layout);
   const PaintSession session(painter);
   for (int r = 1; r < gridLastRow; r += 2) {
     for (int c = 1; c < gridLastCol; c += 2) {
@@ -62,7 +62,7 @@ void SquareDriver::DrawSolution(const Painter& painter, const Maze& maze) const 
   const int lastCol = grid.LastCol();
   // A grid too small for a room shows no solution, not even the entrance segment.
   if (lastRow < 1 || lastCol < 2) return;
-  const Lattice lattice(RoomStyle::Square, maze.Layout);
+  const Lattice lattice(Style(), maze.Layout);
   const SolutionWalk walk = WalkSolution(lattice, grid);
   const PaintSession session(painter);
   auto line = [&](FloorSpot from, FloorSpot to) { painter.DrawPathLine({from.x, from.y}, {to.x, to.y}, kShadeRed); };
