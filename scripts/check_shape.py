@@ -7,7 +7,9 @@
 - no test double (anything in tests/support: its files and the types they declare) reaches src/ or
   tools/;
 - no function takes more than six parameters: counted here in every source, the page's JavaScript
-  bridges included, and with a build folder also by clang-tidy, which must then be installed.
+  bridges included, and with a build folder also by clang-tidy, which must then be installed;
+- no code of src/ or tools/ tests a room style by name (RoomStyle::Hex == ...) outside the style's own
+  files and the tables of styles: everything else asks the table.
 
 Usage: check_shape.py [--root DIR] [--build DIR]. Prints one line per fault and exits 1 if any.
 """
@@ -360,6 +362,25 @@ def check_parameters(root, faults):
                     faults.append("%s:%d: %s takes %d parameters (at most %d)" % (path, line, name, count, MAX_PARAMETERS))
 
 
+# Where a room style may be named in a test: each style's own files (by their prefix) and the tables.
+STYLE_FILE_PREFIXES = ("square_", "hex_")
+STYLE_TABLES = {"src/maze/room_styles.cpp", "src/view/room_style_driver.cpp", "src/app/menu_table.cpp"}
+STYLE_TEST = re.compile(r"(?:==|!=)\s*RoomStyle::\w+|RoomStyle::\w+\s*(?:==|!=)|\bcase\s+RoomStyle::")
+
+
+def check_style_tests(root, faults):
+    for folder in ("src", "tools"):
+        for path in sources(root, folder):
+            if path in STYLE_TABLES or os.path.basename(path).startswith(STYLE_FILE_PREFIXES):
+                continue
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            for match in STYLE_TEST.finditer(text):
+                line = text.count("\n", 0, match.start()) + 1
+                faults.append("%s:%d: tests a room style by name (ask the style table): %s" %
+                              (path, line, match.group(0)))
+
+
 def check_with_clang_tidy(root, build, faults):
     """The compiler's own reading of the parameters of every function of src/ and tools/ that the build
     compiles (the page's sources are built by Emscripten and counted above)."""
@@ -396,6 +417,7 @@ def main():
     check_includes(root, faults)
     check_doubles(root, faults)
     check_parameters(root, faults)
+    check_style_tests(root, faults)
     if args.build:
         check_with_clang_tidy(root, os.path.abspath(args.build), faults)
     for fault in faults:
