@@ -18,15 +18,15 @@ StepOutcome frmWendral::WalkOneStep(int direction) {
     window_.Beep();
     return step.Outcome;
   }
-  const PlanePoint from{step.From.x, step.From.y};
+  const FloorPoint from{step.From.x, step.From.y};
   {
     const Painter painter = MakePainter();
     const PaintSession session(painter);
     if (step.Outcome == StepOutcome::ReachedExit) {
       // Out through the exit: the trail runs on to the near edge of the maze.
-      painter.DrawPathLine(from, PlanePoint{from.x, view_.MazeLength}, kShadeGreen);
+      painter.DrawPathLine(from, FloorPoint{from.x, view_.MazeLength}, kShadeGreen);
     } else {
-      painter.DrawPathLine(from, PlanePoint{step.To.x, step.To.y},
+      painter.DrawPathLine(from, FloorPoint{step.To.x, step.To.y},
                            step.Outcome == StepOutcome::Back ? kShadeYellow : kShadeGreen);
     }
   }
@@ -58,7 +58,7 @@ void frmWendral::Form_MouseDown(float x, float y) {
   bool throughExit = false;
   if (!target) {
     // Just beyond the near edge, below the last room: out through the exit.
-    const std::optional<PlanePoint> floor = PlanePointAt(view_, px, py, kPickHeight, drawingHeight);
+    const std::optional<FloorPoint> floor = FloorPointAt(view_, px, py, kPickHeight, drawingHeight);
     if (floor && floor->y > view_.MazeLength && floor->y < view_.MazeLength + 1.0 &&
         std::fabs(floor->x - lattice.Centre(lattice.LastRoom()).x) <= lattice.ExitHalfWidth()) {
       target = lattice.LastRoom();

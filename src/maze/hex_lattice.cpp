@@ -28,14 +28,14 @@ bool HexLattice::IsRoom(GridCell cell) const {
   return longColumn ? r % 4 == 2 : r % 4 == 0 && r <= layout_.GridLastRow - 4;
 }
 
-FloorSpot HexLattice::Centre(GridCell room) const {
+FloorPoint HexLattice::Centre(GridCell room) const {
   const double x = 1.0 + 1.5 * ((room.Col - 3) / 4.0);
   const int k = room.Row / 2;
   const bool tabled = room.Row >= 0 && room.Row % 2 == 0 && k < static_cast<int>(rowY_.size());
-  return FloorSpot{x, tabled ? rowY_[static_cast<std::size_t>(k)] : Sqrt3 * room.Row / 4};
+  return FloorPoint{x, tabled ? rowY_[static_cast<std::size_t>(k)] : Sqrt3 * room.Row / 4};
 }
 
-std::optional<GridCell> HexLattice::RoomAt(FloorSpot spot) const {
+std::optional<GridCell> HexLattice::RoomAt(FloorPoint spot) const {
   const int columns = layout_.RoomColumns;
   const int rows = layout_.RoomRows;
   if (columns <= 0 || rows <= 0 || !(spot.x >= 0) || !(spot.y >= 0)) return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<GridCell> HexLattice::RoomAt(FloorSpot spot) const {
     k = k < 0 ? 0 : (k >= count ? count - 1 : k);
     if (k < 0) continue;
     const GridCell cell{(longColumn ? 2 : 4) + 4 * k, 4 * i + 3};
-    const FloorSpot centre = Centre(cell);
+    const FloorPoint centre = Centre(cell);
     const double d = std::hypot(spot.x - centre.x, spot.y - centre.y);
     if (!best || d < bestDistance) {
       best = cell;
@@ -64,7 +64,7 @@ std::optional<GridCell> HexLattice::RoomAt(FloorSpot spot) const {
     }
   }
   if (!best) return std::nullopt;
-  const FloorSpot centre = Centre(*best);
+  const FloorPoint centre = Centre(*best);
   constexpr double kReach = 1.25;  // the hexagon's circumradius, with the outer walls
   const double dx = std::fabs(spot.x - centre.x);
   const double dy = std::fabs(spot.y - centre.y);
@@ -72,9 +72,9 @@ std::optional<GridCell> HexLattice::RoomAt(FloorSpot spot) const {
   return best;
 }
 
-FloorSpot HexLattice::StepCentre(FloorSpot at, GridCell from, GridCell to) const {
+FloorPoint HexLattice::StepCentre(FloorPoint at, GridCell from, GridCell to) const {
   // 1.5 units between room columns, Sqrt3 between the rooms of one column.
-  FloorSpot next = at;
+  FloorPoint next = at;
   const int d = to.Row - from.Row;
   const double across = to.Col > from.Col ? at.x + 1.5 : at.x - 1.5;
   if (d == -4) {
@@ -91,11 +91,11 @@ FloorSpot HexLattice::StepCentre(FloorSpot at, GridCell from, GridCell to) const
   return next;
 }
 
-std::pair<FloorSpot, FloorSpot> HexLattice::SideOffsets(int direction) const {
+std::pair<FloorPoint, FloorPoint> HexLattice::SideOffsets(int direction) const {
   // The hexagon of circumradius 1 around the centre.
   const double h = std::sqrt(3.0) / 2;
-  const FloorSpot e{1, 0}, ne{0.5, -h}, nw{-0.5, -h};
-  const FloorSpot w{-1, 0}, sw{-0.5, h}, se{0.5, h};
+  const FloorPoint e{1, 0}, ne{0.5, -h}, nw{-0.5, -h};
+  const FloorPoint w{-1, 0}, sw{-0.5, h}, se{0.5, h};
   switch (direction) {
     case 0:
       return {w, nw};  // up-left
@@ -112,7 +112,7 @@ std::pair<FloorSpot, FloorSpot> HexLattice::SideOffsets(int direction) const {
   }
 }
 
-FloorSpot HexLattice::WallLineExtent() const {
+FloorPoint HexLattice::WallLineExtent() const {
   return {1.5 * (layout_.RoomColumns - 1) + 2, std::sqrt(3.0) * layout_.RoomRows};
 }
 

@@ -21,13 +21,13 @@ class HexLattice final : public RoomLattice {
   GridCell StartRoom() const override { return StartRoomOf(); }
   GridCell LastRoom() const override { return LastRoomOf(layout_); }
   bool IsRoom(GridCell cell) const override;
-  FloorSpot Centre(GridCell room) const override;
-  std::optional<GridCell> RoomAt(FloorSpot spot) const override;
-  FloorSpot StepCentre(FloorSpot at, GridCell from, GridCell to) const override;
+  FloorPoint Centre(GridCell room) const override;
+  std::optional<GridCell> RoomAt(FloorPoint spot) const override;
+  FloorPoint StepCentre(FloorPoint at, GridCell from, GridCell to) const override;
   double ExitHalfWidth() const override { return 0.75; }
   double WallLineOffset() const override { return 0.0; }
-  std::pair<FloorSpot, FloorSpot> SideOffsets(int direction) const override;
-  FloorSpot WallLineExtent() const override;
+  std::pair<FloorPoint, FloorPoint> SideOffsets(int direction) const override;
+  FloorPoint WallLineExtent() const override;
   double HalfRoomDepth() const override;
   bool RightAngledWalls() const override { return false; }
   int TextCellWidth() const override { return 1; }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "maze/floor_point.h"
 #include "maze/grid.h"
 
 namespace wendral {
@@ -19,12 +20,6 @@ struct GridCell {
   int Row = 0;
   int Col = 0;
   friend bool operator==(const GridCell&, const GridCell&) = default;
-};
-
-// A point of the floor in maze units: x across, y from the far edge towards the near edge.
-struct FloorSpot {
-  double x = 0;
-  double y = 0;
 };
 
 // One neighbour of a room: the wall cell between them and the neighbour's room cell. Either may lie
@@ -43,13 +38,13 @@ class RoomLattice {
   virtual GridCell StartRoom() const = 0;  // just inside the entrance
   virtual GridCell LastRoom() const = 0;   // just inside the exit
   virtual bool IsRoom(GridCell cell) const = 0;
-  virtual FloorSpot Centre(GridCell room) const = 0;
-  virtual std::optional<GridCell> RoomAt(FloorSpot spot) const = 0;
-  virtual FloorSpot StepCentre(FloorSpot at, GridCell from, GridCell to) const = 0;
+  virtual FloorPoint Centre(GridCell room) const = 0;
+  virtual std::optional<GridCell> RoomAt(FloorPoint spot) const = 0;
+  virtual FloorPoint StepCentre(FloorPoint at, GridCell from, GridCell to) const = 0;
   virtual double ExitHalfWidth() const = 0;
   virtual double WallLineOffset() const = 0;
-  virtual std::pair<FloorSpot, FloorSpot> SideOffsets(int direction) const = 0;
-  virtual FloorSpot WallLineExtent() const = 0;
+  virtual std::pair<FloorPoint, FloorPoint> SideOffsets(int direction) const = 0;
+  virtual FloorPoint WallLineExtent() const = 0;
   virtual double HalfRoomDepth() const = 0;
   virtual bool RightAngledWalls() const = 0;
   virtual int TextCellWidth() const = 0;
@@ -78,16 +73,16 @@ class Lattice {
   // neighbour outside the maze). Square: x = 0.625 + (column - 1) / 2, y = 0.625 + (row - 1) / 2.
   // Hexagonal: x = 1 + 1.5 x (column - 3) / 4, y = Sqrt3 x row / 4, the rows' values summed in steps
   // of Sqrt3 / 2 from the top as the trail drawing sums them.
-  FloorSpot Centre(GridCell room) const { return rooms_->Centre(room); }
+  FloorPoint Centre(GridCell room) const { return rooms_->Centre(room); }
   // The neighbour of a room in a base direction.
   Neighbour NeighbourOf(GridCell room, int direction) const;
   // The room whose floor holds a point (each room's share of the floor: the half-walls around it,
   // and the outer walls at the edges), or none for a point off the maze's floor.
-  std::optional<GridCell> RoomAt(FloorSpot spot) const { return rooms_->RoomAt(spot); }
+  std::optional<GridCell> RoomAt(FloorPoint spot) const { return rooms_->RoomAt(spot); }
 
   // The centre of room `to`, the neighbour of `from` whose centre is `at`, summed from `at` in the
   // lattice's steps (the walk's way, which the trail drawings' sums match).
-  FloorSpot StepCentre(FloorSpot at, GridCell from, GridCell to) const { return rooms_->StepCentre(at, from, to); }
+  FloorPoint StepCentre(FloorPoint at, GridCell from, GridCell to) const { return rooms_->StepCentre(at, from, to); }
   // How far either side of the last room's centre, in maze units, a point just beyond the near edge
   // still lies in the way out through the exit.
   double ExitHalfWidth() const { return rooms_->ExitHalfWidth(); }
@@ -97,9 +92,9 @@ class Lattice {
   double WallLineOffset() const { return rooms_->WallLineOffset(); }
   // The corners of a room's side towards direction d on the walls' centre lines, as offsets from the
   // room's centre, in the order the plan draws them.
-  std::pair<FloorSpot, FloorSpot> SideOffsets(int direction) const { return rooms_->SideOffsets(direction); }
+  std::pair<FloorPoint, FloorPoint> SideOffsets(int direction) const { return rooms_->SideOffsets(direction); }
   // The extent of the walls' centre lines from the far left corner.
-  FloorSpot WallLineExtent() const { return rooms_->WallLineExtent(); }
+  FloorPoint WallLineExtent() const { return rooms_->WallLineExtent(); }
   // From the far edge's wall line to the first room's centre (and from the last room's centre to the
   // near edge's).
   double HalfRoomDepth() const { return rooms_->HalfRoomDepth(); }

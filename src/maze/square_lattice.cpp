@@ -12,11 +12,11 @@ bool SquareLattice::IsRoom(GridCell cell) const {
   return r % 2 == 1 && c % 2 == 1;
 }
 
-FloorSpot SquareLattice::Centre(GridCell room) const {
-  return FloorSpot{0.625 + (room.Col - 1) / 2.0, 0.625 + (room.Row - 1) / 2.0};
+FloorPoint SquareLattice::Centre(GridCell room) const {
+  return FloorPoint{0.625 + (room.Col - 1) / 2.0, 0.625 + (room.Row - 1) / 2.0};
 }
 
-std::optional<GridCell> SquareLattice::RoomAt(FloorSpot spot) const {
+std::optional<GridCell> SquareLattice::RoomAt(FloorPoint spot) const {
   const int columns = layout_.RoomColumns;
   const int rows = layout_.RoomRows;
   if (columns <= 0 || rows <= 0 || !(spot.x >= 0) || !(spot.y >= 0)) return std::nullopt;
@@ -29,14 +29,14 @@ std::optional<GridCell> SquareLattice::RoomAt(FloorSpot spot) const {
   return GridCell{2 * index(spot.y, rows) + 1, 2 * index(spot.x, columns) + 1};
 }
 
-FloorSpot SquareLattice::StepCentre(FloorSpot at, GridCell from, GridCell to) const {
-  FloorSpot next = at;
+FloorPoint SquareLattice::StepCentre(FloorPoint at, GridCell from, GridCell to) const {
+  FloorPoint next = at;
   next.x = at.x + (to.Col - from.Col) / 2;
   next.y = at.y + (to.Row - from.Row) / 2;
   return next;
 }
 
-std::pair<FloorSpot, FloorSpot> SquareLattice::SideOffsets(int direction) const {
+std::pair<FloorPoint, FloorPoint> SquareLattice::SideOffsets(int direction) const {
   switch (direction) {
     case 0:
       return {{-0.5, -0.5}, {-0.5, 0.5}};  // left
@@ -49,7 +49,7 @@ std::pair<FloorSpot, FloorSpot> SquareLattice::SideOffsets(int direction) const 
   }
 }
 
-FloorSpot SquareLattice::WallLineExtent() const {
+FloorPoint SquareLattice::WallLineExtent() const {
   return {static_cast<double>(layout_.RoomColumns), static_cast<double>(layout_.RoomRows)};
 }
 

@@ -19,13 +19,13 @@ class SquareLattice final : public RoomLattice {
   GridCell StartRoom() const override { return StartRoomOf(); }
   GridCell LastRoom() const override { return LastRoomOf(layout_); }
   bool IsRoom(GridCell cell) const override;
-  FloorSpot Centre(GridCell room) const override;
-  std::optional<GridCell> RoomAt(FloorSpot spot) const override;
-  FloorSpot StepCentre(FloorSpot at, GridCell from, GridCell to) const override;
+  FloorPoint Centre(GridCell room) const override;
+  std::optional<GridCell> RoomAt(FloorPoint spot) const override;
+  FloorPoint StepCentre(FloorPoint at, GridCell from, GridCell to) const override;
   double ExitHalfWidth() const override { return 0.5; }
   double WallLineOffset() const override { return 0.125; }
-  std::pair<FloorSpot, FloorSpot> SideOffsets(int direction) const override;
-  FloorSpot WallLineExtent() const override;
+  std::pair<FloorPoint, FloorPoint> SideOffsets(int direction) const override;
+  FloorPoint WallLineExtent() const override;
   double HalfRoomDepth() const override { return 0.5; }
   bool RightAngledWalls() const override { return true; }
   int TextCellWidth() const override { return 2; }

@@ -57,7 +57,7 @@ void HexDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, cons
   for (int r = 2; r < gridLastRow; r += 2) {
     for (int c = longColumns ? 3 : 7; c < gridLastCol; c += 8) {
       if (Inside(walkGrid, r, c) && Walked(walkGrid[r][c])) {
-        const FloorSpot centre = lattice.Centre(GridCell{r, c});
+        const FloorPoint centre = lattice.Centre(GridCell{r, c});
         const double x = centre.x;
         const double y = centre.y;
         for (int i = 0; i < kDirections; ++i) {
@@ -99,10 +99,10 @@ void HexDriver::DrawSolution(const Painter& painter, const Maze& maze) const {
   auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, kShadeRed); };
   const Lattice lattice(Style(), maze.Layout);
   const SolutionWalk walk = WalkSolution(lattice, grid);
-  FloorSpot here = lattice.Centre(walk.Rooms.front());
+  FloorPoint here = lattice.Centre(walk.Rooms.front());
   line(here.x, 0.0, here.x, here.y);
   for (std::size_t i = 1; i < walk.Rooms.size(); ++i) {
-    const FloorSpot next = lattice.StepCentre(here, walk.Rooms[i - 1], walk.Rooms[i]);
+    const FloorPoint next = lattice.StepCentre(here, walk.Rooms[i - 1], walk.Rooms[i]);
     line(here.x, here.y, next.x, next.y);
     here = next;
   }

@@ -25,7 +25,7 @@ void SquareDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, c
     for (int c = 1; c < gridLastCol; c += 2) {
       const Byte here = walkGrid[r][c];
       if (!Walked(here)) continue;
-      const FloorSpot centre = lattice.Centre(GridCell{r, c});
+      const FloorPoint centre = lattice.Centre(GridCell{r, c});
       const double x = centre.x;
       const double y = centre.y;
       for (int i = 0; i < 4; ++i) {
@@ -65,16 +65,16 @@ void SquareDriver::DrawSolution(const Painter& painter, const Maze& maze) const 
   const Lattice lattice(Style(), maze.Layout);
   const SolutionWalk walk = WalkSolution(lattice, grid);
   const PaintSession session(painter);
-  auto line = [&](FloorSpot from, FloorSpot to) { painter.DrawPathLine({from.x, from.y}, {to.x, to.y}, kShadeRed); };
+  auto line = [&](FloorPoint from, FloorPoint to) { painter.DrawPathLine({from.x, from.y}, {to.x, to.y}, kShadeRed); };
   // From the entrance into the start room, then a whole step from centre to centre for each room.
-  FloorSpot here = lattice.Centre(walk.Rooms.front());
+  FloorPoint here = lattice.Centre(walk.Rooms.front());
   line({here.x, 0.125}, here);
   // A path visits every room at most once and then leaves: on a grid whose marks run in a ring, at
   // most one step per room is drawn, the step out by the exit included.
   const std::size_t rooms = static_cast<std::size_t>(lastRow / 2) * static_cast<std::size_t>(lastCol / 2);
   std::size_t steps = 0;
   for (std::size_t i = 1; i < walk.Rooms.size() && steps < rooms; ++i, ++steps) {
-    const FloorSpot next = lattice.Centre(walk.Rooms[i]);
+    const FloorPoint next = lattice.Centre(walk.Rooms[i]);
     line(here, next);
     here = next;
   }

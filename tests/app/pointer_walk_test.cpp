@@ -50,7 +50,7 @@ class PointerWalk : public testing::FormFixture {
     window.MouseDown(static_cast<float>(p.x) + 0.5f, static_cast<float>(p.y) + 0.5f);
   }
   void ClickRoom(GridCell room) {
-    const FloorSpot c = MazeLattice().Centre(room);
+    const FloorPoint c = MazeLattice().Centre(room);
     ClickAt(c.x, c.y);
   }
 
@@ -100,7 +100,7 @@ TEST_F(PointerWalk, AClickWalksTheWayAndDrawsWhatTheKeysDraw) {
     ClickRoom(lattice.StartRoom());
     window.RunTimer2();
     EXPECT_EQ(Player(), lattice.StartRoom());
-    const FloorSpot last = lattice.Centre(lattice.LastRoom());
+    const FloorPoint last = lattice.Centre(lattice.LastRoom());
     ClickRoom(lattice.LastRoom());
     window.RunTimer2();
     ClickAt(last.x, form.View().MazeLength + 0.4);  // just beyond the near edge, below the last room
@@ -256,7 +256,7 @@ TEST(PointerWalkDense, AClickInClientPixelsWalksToTheRoomDrawnThere) {
     window.ResizeClient(500, 400);
     window.RunTimer();
     const Lattice lattice(form.MazeStyle(), form.GetMaze().Layout);
-    const FloorSpot c = lattice.Centre(lattice.LastRoom());
+    const FloorPoint c = lattice.Centre(lattice.LastRoom());
     const WindowPoint device = form.ProjectPoint({c.x, c.y, kPickHeight});
     window.MouseDown((static_cast<float>(device.x) + 0.5f) / 2, (static_cast<float>(device.y) + 0.5f) / 2);
     window.RunTimer2();
