@@ -1,7 +1,5 @@
-// Internal to the maze code: the carver's working storage, one per thread: its stacks and chains, each
-// style's slot (the starting cells and step tables made once per grid size, the rooms' orders), and the
-// record of the carving in hand, which the solution marking of the same step reads. No maze value holds
-// any of it.
+// Internal to the maze code: the carver's working storage, one per thread (no maze value holds any of
+// it): its stacks and chains, each style's slot, and the record of the carving in hand.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
-// What the carvers of all room styles share: the thread's workspace, the fitting of a maze and its
-// scratch, the bookkeeping of the start and last rooms, and the plain solution walk for grids the
-// carver did not make.
+// What the carvers of all room styles share: the thread's workspace and scratch, the bookkeeping of the
+// start and last rooms, and the plain solution walk for grids the carver did not make.
 #include "maze/carving.h"
 
 #include <algorithm>

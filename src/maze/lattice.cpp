@@ -1,4 +1,4 @@
-// What every style's lattice shares: the neighbours of a room, and the paths through a maze's grid that they list.
+// What every style's lattice shares: the neighbours of a room, and the paths through a maze's grid.
 #include "maze/lattice.h"
 
 #include <deque>

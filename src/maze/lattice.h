@@ -1,7 +1,5 @@
-// The lattice of a room style: where its rooms lie in the grid and on the floor, its start and last
-// rooms, entrance and exit, the neighbours of a room in base-direction order, and the rooms of the
-// one path between two rooms of a maze (the maze is a tree). What differs between styles is each
-// style's own RoomLattice; Lattice adds what they share.
+// The lattice of a room style: each style's own RoomLattice (where its rooms lie, its start and last
+// rooms), and Lattice with what they share: neighbours, and the one path between two rooms of a maze.
 #pragma once
 
 #include <cstdint>
