@@ -15,7 +15,9 @@
   with no small letter (DRAWPATH, DRAW_PATH) or with more than that one underscore or a small letter
   after it (Draw_path, Draw_Path_Line) is a fault;
 - with a build folder, every test that ctest lists has a stable, readable name: none holds a memory
-  address or a byte dump of a parameter, and none repeats.
+  address or a byte dump of a parameter, and none repeats;
+- no code of src/ or tools/ tests a room style by name (RoomStyle::Hex == ...) outside the style's own
+  files and the tables of styles: everything else asks the table.
 
 Usage: check_shape.py [--root DIR] [--build DIR]. Prints one line per fault and exits 1 if any.
 """
@@ -424,6 +426,25 @@ def check_parameters(root, faults):
                     faults.append("%s:%d: function %s %s" % (path, line, name, why))
 
 
+# Where a room style may be named in a test: each style's own files (by their prefix) and the tables.
+STYLE_FILE_PREFIXES = ("square_", "hex_")
+STYLE_TABLES = {"src/maze/room_styles.cpp", "src/view/room_style_driver.cpp", "src/app/menu_table.cpp"}
+STYLE_TEST = re.compile(r"(?:==|!=)\s*RoomStyle::\w+|RoomStyle::\w+\s*(?:==|!=)|\bcase\s+RoomStyle::")
+
+
+def check_style_tests(root, faults):
+    for folder in ("src", "tools"):
+        for path in sources(root, folder):
+            if path in STYLE_TABLES or os.path.basename(path).startswith(STYLE_FILE_PREFIXES):
+                continue
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            for match in STYLE_TEST.finditer(text):
+                line = text.count("\n", 0, match.start()) + 1
+                faults.append("%s:%d: tests a room style by name (ask the style table): %s" %
+                              (path, line, match.group(0)))
+
+
 def check_with_clang_tidy(root, build, faults):
     """The compiler's own reading of the parameters of every function of src/ and tools/ that the build
     compiles (the page's sources are built by Emscripten and counted above)."""
@@ -491,6 +512,7 @@ def main():
     check_includes(root, faults)
     check_doubles(root, faults)
     check_parameters(root, faults)
+    check_style_tests(root, faults)
     if args.build:
         check_with_clang_tidy(root, os.path.abspath(args.build), faults)
         if os.path.isdir(args.build):

@@ -94,7 +94,7 @@ void MeasureRoomCentre(const frmWendral& form, const WebWindow& window, int row,
     return;
   }
   const Lattice lattice(form.MazeStyle(), form.GetMaze().Layout);
-  const FloorSpot spot = lattice.Centre(GridCell{row, col});
+  const FloorPoint spot = lattice.Centre(GridCell{row, col});
   const WindowPoint p = form.ProjectPoint(MazePoint{spot.x, spot.y, kPickHeight});
   const double ratio = window.DevicePixelRatio();
   web_report_point((p.x + 0.5) / ratio, (p.y + 0.5) / ratio);

@@ -21,15 +21,15 @@ StepOutcome frmWendral::WalkOneStep(int direction) {
     window_.Beep();
     return step.Outcome;
   }
-  const PlanePoint from{step.From.x, step.From.y};
+  const FloorPoint from{step.From.x, step.From.y};
   {
     const Painter painter = MakePainter();
     const PaintSession session(painter);
     if (step.Outcome == StepOutcome::ReachedExit) {
       // Out through the exit: the trail runs on to the near edge of the maze.
-      painter.DrawPathLine(from, PlanePoint{from.x, view_.MazeLength}, kShadeGreen);
+      painter.DrawPathLine(from, FloorPoint{from.x, view_.MazeLength}, kShadeGreen);
     } else {
-      painter.DrawPathLine(from, PlanePoint{step.To.x, step.To.y},
+      painter.DrawPathLine(from, FloorPoint{step.To.x, step.To.y},
                            step.Outcome == StepOutcome::Back ? kShadeYellow : kShadeGreen);
     }
   }
@@ -60,7 +60,7 @@ std::optional<PointerTarget> frmWendral::PointedTarget(float x, float y) const {
   }
   // Below the maze's near edge, however little of the drawing area is left there at a steep tilt or in
   // a tall window: out through the exit.
-  const std::optional<PlanePoint> floor = PlanePointAt(view_, px, py, kPickHeight, drawingHeight);
+  const std::optional<FloorPoint> floor = FloorPointAt(view_, px, py, kPickHeight, drawingHeight);
   if (floor && floor->y > view_.MazeLength && py < static_cast<double>(drawingHeight)) {
     return PointerTarget{last, true};
   }

@@ -1,5 +1,6 @@
-// Internal to the maze code: the depth-first carving and the solution marking of both room styles,
-// working on the flat cells of a Grid with its margin (so that no step needs a bounds test).
+// Internal to the maze code: the depth-first carving and the solution marking of every room style,
+// working on the flat cells of a Grid with its margin (so that no step needs a bounds test). Each
+// style's carver is in its own files (maze/square_carving.*, maze/hex_carving.*).
 //
 // The carver keeps a byte per room, laid out like the grid, with the set of its neighbours not yet
 // reached; entering a room clears its bit in its neighbours, and the neighbours' bytes read for that,
@@ -36,11 +37,6 @@ void FitMaze(Maze& maze);
 // Sizes the scratch for a maze of roomCount rooms and a grid of gridStorage bytes.
 void PrepareWorkspace(CarveWorkspace& ws, int roomCount, std::size_t gridStorage);
 
-// Makes ws's tables for grid's bounds (a maze of roomCount rooms) unless they were made for them, and
-// then sizes the scratch; puts the starting cells into grid and the starting open sets into ws.open.
-void StartSquareCarving(CarveWorkspace& ws, Grid& grid, int roomCount);
-void StartHexCarving(CarveWorkspace& ws, Grid& grid, int roomCount);
-
 // One carving: from the room at `start` (a position in the grid's storage), with one order for every
 // room in the sequence the rooms are entered, into cells (the grid's storage).
 struct CarveJob {
@@ -56,8 +52,6 @@ struct CarveJob {
   // the search, which rebuilds the maze it chooses.
   bool wholeMaze;
 };
-void CarveSquareRooms(const CarveJob& job, const Byte* orders, CarveWorkspace& ws);
-void CarveHexRooms(const CarveJob& job, const std::uint16_t* orders, CarveWorkspace& ws);
 
 // How far a carving goes and which path draws its orders.
 struct CarveOptions {
@@ -82,12 +76,6 @@ PathMeasures MarkCarvedHexPath(Maze& maze, CarveWorkspace& ws);
 PathMeasures MeasureCarving(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze,
                             const CarveOptions& options);
 PathMeasures MeasureSearchCandidate(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze);
-
-// Marks the tree path from the start room to the last room with 1 (rooms and the walls between them,
-// and the exit cell), writes its base directions into the stack and returns its length and touches.
-// Uses the chains that the carver left in ws, and the tables of its room style (ws.square or ws.hex).
-PathMeasures MarkTreePath(Byte* cells, std::int32_t exitCell, PathStackEntry* stack, const CarveStart& tables,
-                          CarveWorkspace& ws);
 
 // The evaluators' walk of any grid, carved or built by hand (and perhaps edited since). Follows the
 // base directions from the start room, marks the path with 1, backs out of dead ends setting them to 2,

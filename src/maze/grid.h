@@ -79,7 +79,9 @@ struct PathMeasures {
 };
 
 // Room styles and their layouts; maze/room_styles.h holds the table of what each style is.
-enum class RoomStyle { Square, Hex };
+// Count is no style but the number of them: a style added before it needs its row in every table that
+// the tables' compile-time checks cover (maze/room_styles.h).
+enum class RoomStyle { Square, Hex, Count };
 // The style of a new game, and the style the game shows before any maze is laid out.
 inline constexpr RoomStyle kDefaultRoomStyle = RoomStyle::Square;
 

@@ -1,13 +1,14 @@
-// The lattice of a room style: where its rooms lie in the grid and on the floor, its start and last
-// rooms, entrance and exit, the neighbours of a room in base-direction order, and the rooms of the
-// one path between two rooms of a maze (the maze is a tree).
+// The lattice of a room style: each style's own RoomLattice (where its rooms lie, its start and last
+// rooms), and Lattice with what they share: neighbours, and the one path between two rooms of a maze.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "maze/floor_point.h"
 #include "maze/grid.h"
 
 namespace wendral {
@@ -19,12 +20,6 @@ struct GridCell {
   friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
-// A point of the floor in maze units: x across, y from the far edge towards the near edge.
-struct FloorSpot {
-  double x = 0;
-  double y = 0;
-};
-
 // One neighbour of a room: the wall cell between them and the neighbour's room cell. Either may lie
 // outside the grid (a room at the edge).
 struct Neighbour {
@@ -32,6 +27,27 @@ struct Neighbour {
   GridCell Room;
 };
 
+// One room style's lattice on one layout: the facts that differ between styles. Each style has its own
+// (maze/square_lattice.h, maze/hex_lattice.h), made by its entry in the room style table.
+class RoomLattice {
+ public:
+  virtual ~RoomLattice() = default;
+
+  virtual GridCell StartRoom() const = 0;  // just inside the entrance
+  virtual GridCell LastRoom() const = 0;   // just inside the exit
+  virtual bool IsRoom(GridCell cell) const = 0;
+  virtual FloorPoint Centre(GridCell room) const = 0;
+  virtual std::optional<GridCell> RoomAt(FloorPoint spot) const = 0;
+  virtual FloorPoint StepCentre(FloorPoint at, GridCell from, GridCell to) const = 0;
+  virtual double WallLineOffset() const = 0;
+  virtual std::pair<FloorPoint, FloorPoint> SideOffsets(int direction) const = 0;
+  virtual FloorPoint WallLineExtent() const = 0;
+  virtual double HalfRoomDepth() const = 0;
+  virtual bool RightAngledWalls() const = 0;
+  virtual int TextCellWidth() const = 0;
+};
+
+// The lattice of a layout of any style: the style's own lattice, with what all styles share.
 class Lattice {
  public:
   // The lattice of a layout of a style (grid bounds from MazeLayout).
@@ -43,54 +59,51 @@ class Lattice {
   // 2 up, 3 down, 4 up-right, 5 down-right).
   int Directions() const { return directions_; }
 
-  GridCell StartRoom() const;  // just inside the entrance
-  GridCell LastRoom() const;   // just inside the exit
-  GridCell Entrance() const;   // in row 0
-  GridCell Exit() const;       // in the last row
+  GridCell StartRoom() const { return rooms_->StartRoom(); }                       // just inside the entrance
+  GridCell LastRoom() const { return rooms_->LastRoom(); }                         // just inside the exit
+  GridCell Entrance() const { return GridCell{0, StartRoom().Col}; }               // in row 0
+  GridCell Exit() const { return GridCell{layout_.GridLastRow, LastRoom().Col}; }  // in the last row
 
   // True for the cell of a room of this layout.
-  bool IsRoom(GridCell cell) const;
+  bool IsRoom(GridCell cell) const { return rooms_->IsRoom(cell); }
   // The centre of a room's cell in maze units, also for a cell just beyond the grid's rooms (a
   // neighbour outside the maze). Square: x = 0.625 + (column - 1) / 2, y = 0.625 + (row - 1) / 2.
   // Hexagonal: x = 1 + 1.5 x (column - 3) / 4, y = Sqrt3 x row / 4, the rows' values summed in steps
   // of Sqrt3 / 2 from the top as the trail drawing sums them.
-  FloorSpot Centre(GridCell room) const;
+  FloorPoint Centre(GridCell room) const { return rooms_->Centre(room); }
   // The neighbour of a room in a base direction.
   Neighbour NeighbourOf(GridCell room, int direction) const;
   // The room whose floor holds a point (each room's share of the floor: the half-walls around it,
   // and the outer walls at the edges), or none for a point off the maze's floor.
-  std::optional<GridCell> RoomAt(FloorSpot spot) const;
+  std::optional<GridCell> RoomAt(FloorPoint spot) const { return rooms_->RoomAt(spot); }
 
   // The centre of room `to`, the neighbour of `from` whose centre is `at`, summed from `at` in the
   // lattice's steps (the walk's way, which the trail drawings' sums match).
-  FloorSpot StepCentre(FloorSpot at, GridCell from, GridCell to) const;
-  // How far either side of the last room's centre, in maze units, a point just beyond the near edge
-  // still lies in the way out through the exit.
-  double ExitHalfWidth() const;
+  FloorPoint StepCentre(FloorPoint at, GridCell from, GridCell to) const { return rooms_->StepCentre(at, from, to); }
 
   // The plan's lattice: room centres with the walls' centre lines on whole units. Centre() less
   // WallLineOffset() in x and y is a room's centre measured from the far and left walls' centre lines.
-  double WallLineOffset() const;
+  double WallLineOffset() const { return rooms_->WallLineOffset(); }
   // The corners of a room's side towards direction d on the walls' centre lines, as offsets from the
   // room's centre, in the order the plan draws them.
-  std::pair<FloorSpot, FloorSpot> SideOffsets(int direction) const;
+  std::pair<FloorPoint, FloorPoint> SideOffsets(int direction) const { return rooms_->SideOffsets(direction); }
   // The extent of the walls' centre lines from the far left corner.
-  FloorSpot WallLineExtent() const;
+  FloorPoint WallLineExtent() const { return rooms_->WallLineExtent(); }
   // From the far edge's wall line to the first room's centre (and from the last room's centre to the
   // near edge's).
-  double HalfRoomDepth() const;
+  double HalfRoomDepth() const { return rooms_->HalfRoomDepth(); }
   // True where walls meet at right angles (their ends are drawn square, else round).
-  bool RightAngledWalls() const { return style_ != RoomStyle::Hex; }
+  bool RightAngledWalls() const { return rooms_->RightAngledWalls(); }
   // Characters per grid cell across a text picture, so that the maze keeps its shape in a terminal.
-  int TextCellWidth() const { return style_ == RoomStyle::Hex ? 1 : 2; }
+  int TextCellWidth() const { return rooms_->TextCellWidth(); }
 
  private:
   RoomStyle style_;
   MazeLayout layout_;
+  std::shared_ptr<const RoomLattice> rooms_;  // the style's own lattice
   int directions_;
   const std::int16_t* stepX_;  // the base directions' steps in the grid
   const std::int16_t* stepY_;
-  std::vector<double> rowY_;  // hexagonal rooms: y of the even rows 0, 2, 4, ... by index row / 2
 };
 
 // The rooms of the one path from room `from` to room `to` through the open cells (nonzero) of

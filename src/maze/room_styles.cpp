@@ -4,7 +4,9 @@
 #include "maze/area_layout.h"
 #include "maze/carving.h"
 #include "maze/direction_tables.h"
+#include "maze/hex_lattice.h"
 #include "maze/hex_maze.h"
+#include "maze/square_lattice.h"
 #include "maze/square_maze.h"
 
 namespace wendral {
@@ -13,6 +15,11 @@ namespace {
 MazeLayout SquareLayoutForArea(double width, double height) {
   const RoomCounts rooms = SquareRoomsWithinLimits(width, height);
   return SquareLayout(static_cast<std::int16_t>(rooms.RoomColumns), static_cast<std::int16_t>(rooms.RoomRows));
+}
+
+template <class StyleLattice>
+std::shared_ptr<const RoomLattice> MakeLatticeOf(const MazeLayout& layout) {
+  return std::make_shared<const StyleLattice>(layout);
 }
 
 constexpr std::array<RoomStyleFacts, kRoomStyleCount> kStyles = {{
@@ -30,6 +37,7 @@ constexpr std::array<RoomStyleFacts, kRoomStyleCount> kStyles = {{
      .Layout = SquareLayout,
      .RoomsForArea = SquareRoomsForArea,
      .LayoutForArea = SquareLayoutForArea,
+     .MakeLattice = MakeLatticeOf<SquareLattice>,
      .Generate = GenerateSquareMaze,
      .Evaluate = EvaluateSquareMaze,
      .Carve = detail::GenerateSquareRooms,
@@ -48,6 +56,7 @@ constexpr std::array<RoomStyleFacts, kRoomStyleCount> kStyles = {{
      .Layout = HexLayout,
      .RoomsForArea = HexRoomsForArea,
      .LayoutForArea = HexLayoutForArea,
+     .MakeLattice = MakeLatticeOf<HexLattice>,
      .Generate = GenerateHexMaze,
      .Evaluate = EvaluateHexMaze,
      .Carve = detail::GenerateHexRooms,
@@ -55,6 +64,12 @@ constexpr std::array<RoomStyleFacts, kRoomStyleCount> kStyles = {{
 }};
 
 static_assert(ListsStylesInOrder(kStyles), "the table lists the styles in the order of RoomStyle");
+static_assert(FillsEveryRow(kStyles, &RoomStyleFacts::Name, &RoomStyleFacts::Adjective, &RoomStyleFacts::StepX,
+                            &RoomStyleFacts::StepY, &RoomStyleFacts::CheckRoomCounts, &RoomStyleFacts::Layout,
+                            &RoomStyleFacts::RoomsForArea, &RoomStyleFacts::LayoutForArea, &RoomStyleFacts::MakeLattice,
+                            &RoomStyleFacts::Generate, &RoomStyleFacts::Evaluate, &RoomStyleFacts::Carve,
+                            &RoomStyleFacts::MarkCarvedPath),
+              "every style has its layout rules, its lattice, its generators and its carver");
 
 }  // namespace
 

@@ -1,10 +1,11 @@
-// The one table of room styles: each style's name, layout rules, limits and generators, so that the code
-// above the maze asks the table rather than testing a style by name. A new style is one entry here.
+// The one table of room styles: each style's name, layout rules, limits, lattice and generators, so that
+// the code above the maze asks the table rather than testing a style by name.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "maze/grid.h"
@@ -13,6 +14,7 @@
 namespace wendral {
 
 struct Maze;
+class RoomLattice;
 
 namespace detail {
 struct CarveOptions;
@@ -42,6 +44,9 @@ struct RoomStyleFacts {
   RoomCounts (*RoomsForArea)(double width, double height);
   MazeLayout (*LayoutForArea)(double width, double height);
 
+  // The style's own lattice on a layout (maze/lattice.h).
+  std::shared_ptr<const RoomLattice> (*MakeLattice)(const MazeLayout& layout);
+
   // The generator pair: a whole maze and the walk of its solution on any grid, and the search's step
   // (carving, then marking the solution by the carving's record). Called once per maze, never per room.
   void (*Generate)(Maze& maze, const SeedDigits& candidateDigits);
@@ -51,7 +56,7 @@ struct RoomStyleFacts {
   PathMeasures (*MarkCarvedPath)(Maze& maze, detail::CarveWorkspace& ws);
 };
 
-inline constexpr std::size_t kRoomStyleCount = 2;
+inline constexpr std::size_t kRoomStyleCount = static_cast<std::size_t>(RoomStyle::Count);
 
 // Every style, in the order of RoomStyle's values.
 const std::array<RoomStyleFacts, kRoomStyleCount>& RoomStyles();
@@ -68,6 +73,17 @@ constexpr bool ListsStylesInOrder(const Table& table) {
   }
   return true;
 }
+
+// True if every entry of a table names all it must (none of the listed fields left empty): with
+// ListsStylesInOrder, the compile-time check that a style added to RoomStyle has its row in each table.
+template <typename Table, typename... Fields>
+constexpr bool FillsEveryRow(const Table& table, Fields... fields) {
+  for (const auto& row : table) {
+    if (((row.*fields == nullptr) || ...)) return false;
+  }
+  return true;
+}
+
 const RoomStyleFacts& StyleFacts(RoomStyle style);
 
 // The style names as a message lists them: "square or hex".

@@ -56,14 +56,23 @@ struct SelectionResult {
 // search as the budget's end does.
 SelectionResult SearchMaze(RoomStyle style, const std::string& seedText, Maze& maze, const SearchLimit& limit);
 
-// The same for one room style each, as the build drivers call them.
-void SelectSquareMaze(const std::string& seedText, Maze& maze, const SearchLimit& limit);
-void SelectHexMaze(const std::string& seedText, Maze& maze, const SearchLimit& limit);
-
 // The selection rule for one candidate: true if a candidate with these measures replaces the best so
 // far. Only candidates whose solution passes at least a third of the rooms count; fewer touches win,
 // equal touches need a strictly longer solution.
 bool CandidateBeatsBest(int pathLength, int pathTouches, int bestLength, int bestTouches, int roomCount);
+
+// The best candidate among those one thread measured, or among all of them once merged. Index -1 is
+// the starting point: the hashed seed's digits with the style's first best touches and length 0.
+struct SearchBest {
+  int touches = 0;
+  int length = 0;
+  long long index = -1;
+};
+
+// The merge of two threads' bests: the one that beats the other by the selection rule, and of two
+// equally good the earlier candidate, whichever of two measured bests comes first. A best of index -1
+// (nothing measured) never replaces the other.
+SearchBest MergedBest(const SearchBest& kept, const SearchBest& other, int roomCount);
 
 // The best touches that a search starts from: 2 x RoomCount + 1 for square rooms, 4 x RoomCount + 1 for
 // hexagonal rooms (more than any candidate can have).

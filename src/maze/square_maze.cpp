@@ -3,11 +3,14 @@
 
 #include <cstring>
 
+#include "maze/carve_steps.h"
 #include "maze/carving.h"
 #include "maze/direction_tables.h"
 #include "maze/draw_generator.h"
 #include "maze/maze.h"
+#include "maze/square_carving.h"
 #include "maze/square_draws.h"
+#include "maze/square_lattice.h"
 
 namespace wendral {
 
@@ -18,8 +21,6 @@ void GenerateSquareMaze(Maze& maze, const SeedDigits& candidateDigits) {
 void detail::GenerateSquareRooms(Maze& maze, const SeedDigits& candidateDigits, const CarveOptions& options,
                                  CarveWorkspace& ws) {
   const MazeLayout& layout = maze.Layout;
-  const int gridLastCol = layout.GridLastCol;
-  const int gridLastRow = layout.GridLastRow;
   const int roomColumns = layout.RoomColumns;
   const int roomRows = layout.RoomRows;
   const int roomCount = roomColumns * roomRows;
@@ -40,7 +41,7 @@ void detail::GenerateSquareRooms(Maze& maze, const SeedDigits& candidateDigits, 
   draw.Next4(first + 4, kRemainders.value);
   const int column = 2 * (((first[0] * 29 + first[1]) * 29 + first[2]) % roomColumns) + 1;
   const int row = 2 * (((first[3] * 29 + first[4]) * 29 + first[5]) % roomRows) + 1;
-  Byte* orders = ws.orders.data();
+  Byte* orders = ws.square.orders.data();
   int k = 0;
   orders[k] = static_cast<Byte>(first[6]);
   k += first[6] < kSquareOrders;
@@ -50,28 +51,33 @@ void detail::GenerateSquareRooms(Maze& maze, const SeedDigits& candidateDigits, 
   detail::DrawSquareOrders(draws, first, orders, k, roomCount);
 
   // The starting cells hold every room as 2 already, the entrance 1 and the exit 2.
+  constexpr GridCell startRoom = SquareLattice::StartRoomOf();
+  const GridCell lastRoom = SquareLattice::LastRoomOf(layout);
   const detail::CarveJob job{storage,
                              maze.PathStack.data(),
                              roomCount,
                              origin + row * stride + column,
-                             origin + stride + 1,
-                             origin + (gridLastRow - 1) * stride + gridLastCol - 1,
+                             origin + startRoom.Row * stride + startRoom.Col,
+                             origin + lastRoom.Row * stride + lastRoom.Col,
                              options.wholeMaze};
-  detail::CarveSquareRooms(job, ws.orders.data(), ws);
+  detail::CarveSquareRooms(job, ws.square.orders.data(), ws);
 }
 
 PathMeasures detail::MarkCarvedSquarePath(Maze& maze, CarveWorkspace& ws) {
   Grid& grid = maze.Grid;
+  const GridCell exit{grid.LastRow(), SquareLattice::LastRoomOf(maze.Layout).Col};
   const std::int32_t exitCell =
-      static_cast<std::int32_t>(grid.Origin() - grid.Storage()) + grid.LastRow() * grid.Stride() + grid.LastCol() - 1;
-  return MarkTreePath(grid.Storage(), exitCell, maze.PathStack.data(), ws.square, ws);
+      static_cast<std::int32_t>(grid.Origin() - grid.Storage()) + exit.Row * grid.Stride() + exit.Col;
+  return MarkPath<kSquareDirections>(grid.Storage(), exitCell, maze.PathStack.data(), ws.square.tables, ws);
 }
 
 PathMeasures EvaluateSquareMaze(Maze& maze) {
   Grid& grid = maze.Grid;
   if (grid.Empty()) return PathMeasures{};
-  return detail::WalkSolution(maze.PathStack, grid,
-                              detail::WalkStyle{1, 1, detail::kSquareBaseStepX, detail::kSquareBaseStepY, kSquareDirections});
+  constexpr GridCell start = SquareLattice::StartRoomOf();
+  return detail::WalkSolution(
+      maze.PathStack, grid,
+      detail::WalkStyle{start.Row, start.Col, detail::kSquareBaseStepX, detail::kSquareBaseStepY, kSquareDirections});
 }
 
 }  // namespace wendral

@@ -58,7 +58,7 @@ void ResetWalk(Walk& walk, const Maze& maze, RoomStyle style) {
   // The start room of the style, at its centre.
   const Lattice lattice(style, maze.Layout);
   const GridCell start = lattice.StartRoom();
-  const FloorSpot centre = lattice.Centre(start);
+  const FloorPoint centre = lattice.Centre(start);
   walk.PlayerCol = static_cast<std::int16_t>(start.Col);
   walk.PlayerRow = static_cast<std::int16_t>(start.Row);
   walk.PlayerX = centre.x;
@@ -106,7 +106,7 @@ StepResult TakeStep(Walk& walk, const MazeLayout& layout, RoomStyle style, int d
     walkGrid[tRow][tCol] = 1;
   }
 
-  const FloorSpot to = lattice.StepCentre(FloorSpot{walk.PlayerX, walk.PlayerY}, from, next.Room);
+  const FloorPoint to = lattice.StepCentre(FloorPoint{walk.PlayerX, walk.PlayerY}, from, next.Room);
   result.To = FloorPoint{to.x, to.y};
   walk.PlayerRow = static_cast<std::int16_t>(tRow);
   walk.PlayerCol = static_cast<std::int16_t>(tCol);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "maze/floor_point.h"
 #include "maze/maze_library.h"
 
 namespace wendral {
@@ -17,12 +18,6 @@ struct Walk {
   std::int16_t PlayerCol = 0;
   double PlayerX = 0;  // the room's centre in maze units
   double PlayerY = 0;
-};
-
-// A point of the floor in maze units (x across, y towards the near edge).
-struct FloorPoint {
-  double x = 0;
-  double y = 0;
 };
 
 enum class StepOutcome {

@@ -7,8 +7,6 @@
 namespace wendral {
 namespace {
 
-constexpr double kWallHeight = 2;      // maze units
-
 // The projection of ProjectPoint before its rounding: X and Y in maze units (Y upwards).
 struct Projected {
   double X = 0;

@@ -27,7 +27,7 @@ WindowPoint ProjectPoint(const ViewGeometry& view, const MazePoint& point, float
   return WindowPoint{ClampToInt32(px), ClampToInt32(py)};
 }
 
-std::optional<PlanePoint> PlanePointAt(const ViewGeometry& view, double x, double y, double z, float drawingHeight) {
+std::optional<FloorPoint> FloorPointAt(const ViewGeometry& view, double x, double y, double z, float drawingHeight) {
   if (!(view.ScaleX > 0) || !(view.ScaleY > 0) || !(view.ViewDistance > 0)) return std::nullopt;
   // Undo the scaling: ProjectPoint floors X and Y x ScaleY, so a pixel holds the values from its own
   // edge to the next; its centre answers the middle of them.
@@ -46,7 +46,7 @@ std::optional<PlanePoint> PlanePointAt(const ViewGeometry& view, double x, doubl
   const double eye = D + u * c - z * s;
   if (!(eye > 0)) return std::nullopt;  // behind the eye
   const double f = D / eye;
-  return PlanePoint{(X - view.MazeWidth / 2) / f + view.MazeWidth / 2, L - u};
+  return FloorPoint{(X - view.MazeWidth / 2) / f + view.MazeWidth / 2, L - u};
 }
 
 DrawingArea InDevicePixels(const DrawingArea& pixels, double ratio) {

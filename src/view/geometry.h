@@ -5,22 +5,20 @@
 #include <cstdint>
 #include <optional>
 
+#include "maze/floor_point.h"
 #include "platform/gdi.h"
 #include "platform/window.h"
 
 namespace wendral {
+
+// The height of every wall, in maze units: the tops that the trail and the solution are drawn on.
+inline constexpr double kWallHeight = 2.0;
 
 // A point of maze space, in maze units.
 struct MazePoint {
   double x = 0;
   double y = 0;
   double z = 0;
-};
-
-// A corner of a block's footprint on the floor, in maze units.
-struct PlanePoint {
-  double x = 0;
-  double y = 0;
 };
 
 // The numbers that place a maze in the drawing area. MazeWidth and MazeLength are the maze's extent in
@@ -50,7 +48,7 @@ WindowPoint ProjectPoint(const ViewGeometry& view, const MazePoint& point, float
 // puts at a point of the drawing area: the projection run backwards. x and y are continuous pixels (x
 // from the left, y from the top; a pixel's centre lies half a pixel inside it), `drawingHeight` as for
 // ProjectPoint. None at or above the plane's horizon, where none of it is seen.
-std::optional<PlanePoint> PlanePointAt(const ViewGeometry& view, double x, double y, double z, float drawingHeight);
+std::optional<FloorPoint> FloorPointAt(const ViewGeometry& view, double x, double y, double z, float drawingHeight);
 
 // A drawing area in one measuring unit: the client area's size, the tilt bar's width and the status
 // line's height. Each room style does its own arithmetic on these (single or double precision), so

@@ -2,8 +2,8 @@
 // drawings.
 //
 // Maze space of the hexagonal style: everything is built from the corner tables of one period (two
-// room columns, one room row: 3 units across, Sqrt3 deep), translated by whole periods. The room at
-// grid row r, column c has its centre at x = 1.0 + 1.5 (c - 3) / 4, y = Sqrt3 r / 4.
+// room columns, one room row: 3 units across, Sqrt3 deep), translated by whole periods. Room centres,
+// and the steps between them, come from the hexagonal lattice (maze/hex_lattice.h).
 #pragma once
 
 #include <array>
@@ -34,7 +34,7 @@ class HexDriver final : public RoomStyleDriver {
   // Stage 4, once per grid row: the posts and walls of grid row DrawRow.
   void DrawHexWallRow(const Painter& painter, const Grid& grid, std::int16_t gridLastCol);
   // A post of three corners: only its side parallel to y (sidesOnly), or its far face and its top.
-  static void DrawHexPost(const Painter& painter, const std::array<PlanePoint, 3>& corners, bool sidesOnly,
+  static void DrawHexPost(const Painter& painter, const std::array<FloorPoint, 3>& corners, bool sidesOnly,
                           Shade shade);
 
   // Working fields. ShapeTemplate[corner][slot]: corner k of shape f keeps x in slot 2f, y in slot
@@ -42,7 +42,7 @@ class HexDriver final : public RoomStyleDriver {
   std::array<std::array<double, 12>, 4> ShapeTemplate{};
   std::array<std::array<double, 12>, 4> ShapeCorners{};
   // The four posts of period (0, 0) of the hexagonal lattice, three corners each, in maze units.
-  std::array<std::array<PlanePoint, 3>, 4> PostTemplate{};
+  std::array<std::array<FloorPoint, 3>, 4> PostTemplate{};
   std::int16_t DrawRow = 0;
   std::int16_t DrawColumn = 0;
   std::uint8_t RowPhase = 0;

@@ -10,19 +10,18 @@
 namespace wendral {
 namespace {
 
-using Quad = std::array<PlanePoint, 4>;
+using Quad = std::array<FloorPoint, 4>;
 using Table = std::array<std::array<double, 12>, 4>;
 
 constexpr Shade kFloorShade = 6;
 constexpr Shade kTopShade = 12;
 constexpr Shade kSideFacingPlusX = 3;
 constexpr Shade kSideFacingMinusX = 9;
-constexpr double kWallHeight = 2.0;
 
 Quad ShapeOf(const Table& table, int k) {
   Quad q;
   for (std::size_t c = 0; c < 4; ++c) {
-    q[c] = PlanePoint{table[c][2 * static_cast<std::size_t>(k)], table[c][2 * static_cast<std::size_t>(k) + 1]};
+    q[c] = FloorPoint{table[c][2 * static_cast<std::size_t>(k)], table[c][2 * static_cast<std::size_t>(k) + 1]};
   }
   return q;
 }
@@ -34,7 +33,7 @@ void PutShape(Table& table, int k, const Quad& q) {
   }
 }
 
-PlanePoint Moved(PlanePoint p, double dx, double dy) { return PlanePoint{p.x + dx, p.y + dy}; }
+FloorPoint Moved(FloorPoint p, double dx, double dy) { return FloorPoint{p.x + dx, p.y + dy}; }
 
 // What one column of a wall-row pass does, by the column's place in its period (0..7).
 enum class Work : std::uint8_t { None, PostSides, PostFull, Wall };
@@ -103,10 +102,10 @@ void HexDriver::BuildHexTemplates(double mazeWidth) {
   const double s = Sqrt3;
   const double t = 0.25 / Sqrt3;
   auto& P = PostTemplate;
-  P[0] = {PlanePoint{0, s / 2 + 0.25}, PlanePoint{0, s / 2}, PlanePoint{s * 0.25 / 2, (s + 0.25) / 2}};
-  P[1] = {PlanePoint{(1 - t) / 2, 0.25 / 2}, PlanePoint{t + 0.5, 0}, PlanePoint{t + 0.5, 0.25}};
-  P[2] = {PlanePoint{1.5, 0.25}, PlanePoint{1.5, 0}, PlanePoint{(t + 1) * 1.5, 0.125}};
-  P[3] = {PlanePoint{2 - 0.25 / (2 * s), (s + 0.25) / 2}, PlanePoint{t + 2, s / 2}, PlanePoint{t + 2, s / 2 + 0.25}};
+  P[0] = {FloorPoint{0, s / 2 + 0.25}, FloorPoint{0, s / 2}, FloorPoint{s * 0.25 / 2, (s + 0.25) / 2}};
+  P[1] = {FloorPoint{(1 - t) / 2, 0.25 / 2}, FloorPoint{t + 0.5, 0}, FloorPoint{t + 0.5, 0.25}};
+  P[2] = {FloorPoint{1.5, 0.25}, FloorPoint{1.5, 0}, FloorPoint{(t + 1) * 1.5, 0.125}};
+  P[3] = {FloorPoint{2 - 0.25 / (2 * s), (s + 0.25) / 2}, FloorPoint{t + 2, s / 2}, FloorPoint{t + 2, s / 2 + 0.25}};
 
   // Wall shapes along the six edges of period (0, 0); corner 3 to corner 2 is the near side.
   PutShape(ShapeTemplate, 0, {P[0][2], Moved(P[1][1], 0, s), Moved(P[1][0], 0, s), P[0][0]});
@@ -119,13 +118,13 @@ void HexDriver::BuildHexTemplates(double mazeWidth) {
   // The floor of the first room row, as four pieces symmetric about the centre line x = M / 2.
   const double m = mazeWidth;
   const double in = t + 0.5;
-  PutShape(ShapeCorners, 0, {PlanePoint{in, 0}, PlanePoint{m - in, 0}, PlanePoint{m - in, 0.25}, PlanePoint{in, 0.25}});
+  PutShape(ShapeCorners, 0, {FloorPoint{in, 0}, FloorPoint{m - in, 0}, FloorPoint{m - in, 0.25}, FloorPoint{in, 0.25}});
   PutShape(ShapeCorners, 1,
-           {PlanePoint{0, s / 2}, PlanePoint{m, s / 2}, PlanePoint{m - in, 0.25}, PlanePoint{in, 0.25}});
+           {FloorPoint{0, s / 2}, FloorPoint{m, s / 2}, FloorPoint{m - in, 0.25}, FloorPoint{in, 0.25}});
   PutShape(ShapeCorners, 2,
-           {PlanePoint{0, s / 2}, PlanePoint{m, s / 2}, PlanePoint{m, s / 2 + 0.25}, PlanePoint{0, s / 2 + 0.25}});
+           {FloorPoint{0, s / 2}, FloorPoint{m, s / 2}, FloorPoint{m, s / 2 + 0.25}, FloorPoint{0, s / 2 + 0.25}});
   PutShape(ShapeCorners, 3,
-           {PlanePoint{0, s / 2 + 0.25}, PlanePoint{m, s / 2 + 0.25}, PlanePoint{m - in, s}, PlanePoint{in, s}});
+           {FloorPoint{0, s / 2 + 0.25}, FloorPoint{m, s / 2 + 0.25}, FloorPoint{m - in, s}, FloorPoint{in, s}});
 }
 
 void HexDriver::DrawHexFloorBand(const Painter& painter, std::int16_t gridLastRow) {
@@ -169,7 +168,7 @@ void HexDriver::DrawHexWallRow(const Painter& painter, const Grid& grid, std::in
   const int r = DrawRow;
   const double dy = RowOffsetY;
   const PhaseTable& phase = Phases()[RowPhase % 4];
-  std::array<std::array<PlanePoint, 3>, 4> PostCorners{};
+  std::array<std::array<FloorPoint, 3>, 4> PostCorners{};
 
   // Copies the phase's posts and shapes from the templates into the current room row.
   auto set = [&] {
@@ -233,11 +232,11 @@ void HexDriver::DrawHexWallRow(const Painter& painter, const Grid& grid, std::in
   pass(phase.passB);
 }
 
-void HexDriver::DrawHexPost(const Painter& painter, const std::array<PlanePoint, 3>& corners, bool sidesOnly,
+void HexDriver::DrawHexPost(const Painter& painter, const std::array<FloorPoint, 3>& corners, bool sidesOnly,
                             Shade shade) {
-  const PlanePoint& c0 = corners[0];
-  const PlanePoint& c1 = corners[1];
-  const PlanePoint& c2 = corners[2];
+  const FloorPoint& c0 = corners[0];
+  const FloorPoint& c1 = corners[1];
+  const FloorPoint& c2 = corners[2];
   if (sidesOnly) {
     // The side parallel to y, if it faces the centre line of the picture.
     const double half = painter.View().MazeWidth / 2;

@@ -1,6 +1,6 @@
 // The walked trail and the solution path over a finished hexagonal picture, as lines at the height of
 // the wall tops, in maze units. The trail takes room centres from the hexagonal lattice; the solution
-// takes its rooms from the lattice's walk and keeps x and y as running sums along it.
+// takes its rooms from the lattice's walk and sums its centres along it in the lattice's steps.
 #include <algorithm>
 
 #include "maze/lattice.h"
@@ -35,21 +35,6 @@ Move HalfSegment(int d) {
   }
 }
 
-// A whole step from centre to centre, by the next room's row less the current one's: -4 up,
-// -2 up-left/up-right, +2 down-left/down-right, anything else down.
-Move SolutionStep(int d) {
-  switch (d) {
-    case -4:
-      return {0.0, -1.0};
-    case -2:
-      return {1.5, -0.5};
-    case 2:
-      return {1.5, 0.5};
-    default:
-      return {0.0, 1.0};
-  }
-}
-
 bool Walked(Byte code) { return code == 1 || code == 3; }
 
 bool Inside(const Grid& grid, int row, int col) {
@@ -62,7 +47,7 @@ void HexDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, cons
                           bool exitReached) const {
   const int gridLastCol = layout.GridLastCol;
   const int gridLastRow = layout.GridLastRow;
-  const Lattice lattice(RoomStyle::Hex, layout);
+  const Lattice lattice(Style(), layout);
   const PaintSession session(painter);
   Shade pen = kShadeGreen;
   auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, pen); };
@@ -72,7 +57,7 @@ void HexDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, cons
   for (int r = 2; r < gridLastRow; r += 2) {
     for (int c = longColumns ? 3 : 7; c < gridLastCol; c += 8) {
       if (Inside(walkGrid, r, c) && Walked(walkGrid[r][c])) {
-        const FloorSpot centre = lattice.Centre(GridCell{r, c});
+        const FloorPoint centre = lattice.Centre(GridCell{r, c});
         const double x = centre.x;
         const double y = centre.y;
         for (int i = 0; i < kDirections; ++i) {
@@ -112,22 +97,16 @@ void HexDriver::DrawSolution(const Painter& painter, const Maze& maze) const {
   const double mazeLength = painter.View().MazeLength;
   const PaintSession session(painter);
   auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, kShadeRed); };
-  double x = 1.0;
-  double y = Sqrt3 / 2;
-  line(1.0, 0.0, 1.0, Sqrt3 / 2);
-  const SolutionWalk walk = WalkSolution(Lattice(RoomStyle::Hex, maze.Layout), grid);
+  const Lattice lattice(Style(), maze.Layout);
+  const SolutionWalk walk = WalkSolution(lattice, grid);
+  FloorPoint here = lattice.Centre(walk.Rooms.front());
+  line(here.x, 0.0, here.x, here.y);
   for (std::size_t i = 1; i < walk.Rooms.size(); ++i) {
-    const GridCell from = walk.Rooms[i - 1];
-    const GridCell to = walk.Rooms[i];
-    const Move move = SolutionStep(to.Row - from.Row);
-    const double sign = to.Col > from.Col ? 1.0 : -1.0;
-    const double nx = x + sign * move.across;
-    const double ny = y + move.down * Sqrt3;
-    line(x, y, nx, ny);
-    x = nx;
-    y = ny;
+    const FloorPoint next = lattice.StepCentre(here, walk.Rooms[i - 1], walk.Rooms[i]);
+    line(here.x, here.y, next.x, next.y);
+    here = next;
   }
-  if (walk.LeavesByExit) line(x, y, x, mazeLength);
+  if (walk.LeavesByExit) line(here.x, here.y, here.x, mazeLength);
 }
 
 }  // namespace wendral

@@ -4,7 +4,6 @@
 namespace wendral {
 namespace {
 
-constexpr double kWallHeight = 2.0;
 constexpr Shade kTopShade = 12;
 
 template <std::size_t N>
@@ -38,14 +37,14 @@ void Painter::DrawTriangle(const MazePoint& p0, const MazePoint& p1, const MazeP
   FillTriangle({Project(p0), Project(p1), Project(p2)}, shade);
 }
 
-void Painter::DrawBlockFrontTop(const std::array<PlanePoint, 4>& c, Shade shade) const {
+void Painter::DrawBlockFrontTop(const std::array<FloorPoint, 4>& c, Shade shade) const {
   DrawQuad({c[3].x, c[3].y, kWallHeight}, {c[2].x, c[2].y, kWallHeight}, {c[2].x, c[2].y, 0}, {c[3].x, c[3].y, 0},
            shade);
   DrawQuad({c[0].x, c[0].y, kWallHeight}, {c[1].x, c[1].y, kWallHeight}, {c[2].x, c[2].y, kWallHeight},
            {c[3].x, c[3].y, kWallHeight}, kTopShade);
 }
 
-void Painter::DrawPathLine(PlanePoint from, PlanePoint to, Shade shade) const {
+void Painter::DrawPathLine(FloorPoint from, FloorPoint to, Shade shade) const {
   const WindowPoint a = Project({from.x, from.y, kWallHeight});
   const WindowPoint b = Project({to.x, to.y, kWallHeight});
   const HDC dc = window_.Hdc();

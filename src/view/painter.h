@@ -31,10 +31,10 @@ class Painter {
   void DrawTriangle(const MazePoint& p0, const MazePoint& p1, const MazePoint& p2, Shade shade) const;
   // The near face and the top of a block 2 units tall on a footprint given far-left, far-right,
   // near-right, near-left.
-  void DrawBlockFrontTop(const std::array<PlanePoint, 4>& corners, Shade shade) const;
+  void DrawBlockFrontTop(const std::array<FloorPoint, 4>& corners, Shade shade) const;
   // A line 2 pixels wide (in device pixels, 2 x the ratio rounded) at the height of the wall tops, from
   // one floor point to another.
-  void DrawPathLine(PlanePoint from, PlanePoint to, Shade shade) const;
+  void DrawPathLine(FloorPoint from, FloorPoint to, Shade shade) const;
 
   void FillQuad(const std::array<WindowPoint, 4>& points, Shade shade) const;
   void FillTriangle(const std::array<WindowPoint, 3>& points, Shade shade) const;

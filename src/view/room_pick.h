@@ -21,7 +21,7 @@ std::optional<GridCell> RoomAtPoint(const ViewGeometry& view, const Lattice& lat
 
 // The direction on screen, in pixels (x right, y down), from a room's centre to its neighbour's in a
 // base direction, both at the height of the wall tops where the trail is drawn.
-PlanePoint ScreenDirection(const ViewGeometry& view, const Lattice& lattice, GridCell room, int direction);
+FloorPoint ScreenDirection(const ViewGeometry& view, const Lattice& lattice, GridCell room, int direction);
 
 // The base direction whose on-screen direction from `room` lies nearest the direction (dx, dy) in
 // pixels; -1 for no direction (a zero or unmeasurable one).

@@ -20,6 +20,7 @@ constexpr std::array<DriverMaker, kRoomStyleCount> kDriverMakers = {{
 }};
 
 static_assert(ListsStylesInOrder(kDriverMakers), "one driver maker per room style, in the order of RoomStyle");
+static_assert(FillsEveryRow(kDriverMakers, &DriverMaker::Make), "every room style has a driver");
 
 }  // namespace
 

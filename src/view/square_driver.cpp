@@ -21,13 +21,13 @@ constexpr Shade kRightSideShade = 4;
 constexpr Shade kNearFaceShade = 7;
 
 // The footprints of one cell pitch: far-left, far-right, near-right, near-left, in maze units.
-constexpr PlanePoint kPostFootprint[4] = {{0, 0}, {0.25, 0}, {0.25, 0.25}, {0, 0.25}};
-constexpr PlanePoint kHorizontalFootprint[4] = {{0.25, 0}, {1, 0}, {1, 0.25}, {0.25, 0.25}};
-constexpr PlanePoint kVerticalFootprint[4] = {{0, 0.25}, {0.25, 0.25}, {0.25, 1}, {0, 1}};
+constexpr FloorPoint kPostFootprint[4] = {{0, 0}, {0.25, 0}, {0.25, 0.25}, {0, 0.25}};
+constexpr FloorPoint kHorizontalFootprint[4] = {{0.25, 0}, {1, 0}, {1, 0.25}, {0.25, 0.25}};
+constexpr FloorPoint kVerticalFootprint[4] = {{0, 0.25}, {0.25, 0.25}, {0.25, 1}, {0, 1}};
 
 using ShapeTable = std::array<std::array<double, 12>, 4>;
 
-void PutFootprint(ShapeTable& table, int kind, const PlanePoint (&corners)[4]) {
+void PutFootprint(ShapeTable& table, int kind, const FloorPoint (&corners)[4]) {
   for (std::size_t k = 0; k < 4; ++k) {
     table[k][static_cast<std::size_t>(2 * kind)] = corners[k].x;
     table[k][static_cast<std::size_t>(2 * kind + 1)] = corners[k].y;
@@ -48,10 +48,10 @@ void MoveFootprintRight(ShapeTable& corners, int kind) {
   for (std::size_t k = 0; k < 4; ++k) corners[k][sx] += 1.0;
 }
 
-std::array<PlanePoint, 4> Footprint(const ShapeTable& corners, int kind) {
+std::array<FloorPoint, 4> Footprint(const ShapeTable& corners, int kind) {
   const auto sx = static_cast<std::size_t>(2 * kind);
-  std::array<PlanePoint, 4> out;
-  for (std::size_t k = 0; k < 4; ++k) out[k] = PlanePoint{corners[k][sx], corners[k][sx + 1]};
+  std::array<FloorPoint, 4> out;
+  for (std::size_t k = 0; k < 4; ++k) out[k] = FloorPoint{corners[k][sx], corners[k][sx + 1]};
   return out;
 }
 
@@ -98,7 +98,7 @@ CycleStage SquareDriver::SquareFloorStage(const Painter& painter) {
   PutFootprint(ShapeTemplate, kPost, kPostFootprint);
   PutFootprint(ShapeTemplate, kHorizontalWall, kHorizontalFootprint);
   PutFootprint(ShapeTemplate, kVerticalWall, kVerticalFootprint);
-  const PlanePoint floor[4] = {{0, 0}, {v.MazeWidth, 0}, {v.MazeWidth, v.MazeLength}, {0, v.MazeLength}};
+  const FloorPoint floor[4] = {{0, 0}, {v.MazeWidth, 0}, {v.MazeWidth, v.MazeLength}, {0, v.MazeLength}};
   PutFootprint(ShapeCorners, kPost, floor);
 
   const PaintSession session(painter);
@@ -149,7 +149,7 @@ void SquareDriver::DrawWallRow(const Painter& painter, const Byte* cells, std::i
   }
 }
 
-void SquareDriver::DrawSquareSides(const Painter& painter, const std::array<PlanePoint, 4>& c) {
+void SquareDriver::DrawSquareSides(const Painter& painter, const std::array<FloorPoint, 4>& c) {
   // Only the face towards the vertical centre line of the picture can be seen; a block that touches
   // or straddles the line shows neither.
   const double mazeWidth = painter.View().MazeWidth;

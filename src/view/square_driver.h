@@ -1,8 +1,8 @@
 // The build driver of square rooms, and its trail and solution drawings.
 //
 // Maze space of the square style: one room pitch is 1 unit; rooms are 0.75 units square, walls, posts
-// and the border 0.25 thick; every solid cell is a block 2 units tall. Room centres lie at
-// x = 0.625 + (column - 1) / 2, y = 0.625 + (row - 1) / 2 for grid row and column.
+// and the border 0.25 thick; every solid cell is a block kWallHeight (2 units) tall. Room centres come
+// from the square lattice (maze/square_lattice.h).
 #pragma once
 
 #include <array>
@@ -24,7 +24,7 @@ class SquareDriver final : public RoomStyleDriver {
   void DrawSolution(const Painter& painter, const Maze& maze) const override;
 
   // The side faces of one block that can be seen: the one towards the picture's vertical centre line.
-  static void DrawSquareSides(const Painter& painter, const std::array<PlanePoint, 4>& corners);
+  static void DrawSquareSides(const Painter& painter, const std::array<FloorPoint, 4>& corners);
 
   // Working fields of the wall stages. ShapeTemplate[corner][slot]: corner k of footprint kind f keeps
   // x in slot 2f, y in slot 2f + 1; ShapeCorners holds the footprints being drawn.

@@ -19,13 +19,13 @@ void SquareDriver::DrawTrail(const Painter& painter, const MazeLayout& layout, c
   auto line = [&](double x1, double y1, double x2, double y2) { painter.DrawPathLine({x1, y1}, {x2, y2}, pen); };
   // Each walked room draws the halves of its segments from its centre to the opening.
   if (walkGrid.LastRow() < gridLastRow || walkGrid.LastCol() < gridLastCol) return;
-  const Lattice lattice(RoomStyle::Square, layout);
+  const Lattice lattice(Style(), layout);
   const PaintSession session(painter);
   for (int r = 1; r < gridLastRow; r += 2) {
     for (int c = 1; c < gridLastCol; c += 2) {
       const Byte here = walkGrid[r][c];
       if (!Walked(here)) continue;
-      const FloorSpot centre = lattice.Centre(GridCell{r, c});
+      const FloorPoint centre = lattice.Centre(GridCell{r, c});
       const double x = centre.x;
       const double y = centre.y;
       for (int i = 0; i < 4; ++i) {
@@ -62,19 +62,19 @@ void SquareDriver::DrawSolution(const Painter& painter, const Maze& maze) const 
   const int lastCol = grid.LastCol();
   // A grid too small for a room shows no solution, not even the entrance segment.
   if (lastRow < 1 || lastCol < 2) return;
-  const Lattice lattice(RoomStyle::Square, maze.Layout);
+  const Lattice lattice(Style(), maze.Layout);
   const SolutionWalk walk = WalkSolution(lattice, grid);
   const PaintSession session(painter);
-  auto line = [&](FloorSpot from, FloorSpot to) { painter.DrawPathLine({from.x, from.y}, {to.x, to.y}, kShadeRed); };
+  auto line = [&](FloorPoint from, FloorPoint to) { painter.DrawPathLine({from.x, from.y}, {to.x, to.y}, kShadeRed); };
   // From the entrance into the start room, then a whole step from centre to centre for each room.
-  FloorSpot here = lattice.Centre(walk.Rooms.front());
+  FloorPoint here = lattice.Centre(walk.Rooms.front());
   line({here.x, 0.125}, here);
   // A path visits every room at most once and then leaves: on a grid whose marks run in a ring, at
   // most one step per room is drawn, the step out by the exit included.
   const std::size_t rooms = static_cast<std::size_t>(lastRow / 2) * static_cast<std::size_t>(lastCol / 2);
   std::size_t steps = 0;
   for (std::size_t i = 1; i < walk.Rooms.size() && steps < rooms; ++i, ++steps) {
-    const FloorSpot next = lattice.Centre(walk.Rooms[i]);
+    const FloorPoint next = lattice.Centre(walk.Rooms[i]);
     line(here, next);
     here = next;
   }

@@ -31,9 +31,9 @@ class HexFacesTest : public HexFixture {
   }
 
   // The pixels of a floor quadrilateral of maze points (z = 0).
-  std::vector<WindowPoint> FloorQuad(std::initializer_list<PlanePoint> corners) {
+  std::vector<WindowPoint> FloorQuad(std::initializer_list<FloorPoint> corners) {
     std::vector<WindowPoint> out;
-    for (const PlanePoint& p : corners) out.push_back(Pixel(p.x, p.y, 0));
+    for (const FloorPoint& p : corners) out.push_back(Pixel(p.x, p.y, 0));
     return out;
   }
 
@@ -66,7 +66,7 @@ class HexFacesTest : public HexFixture {
   Maze maze;
 };
 
-void ExpectPoint(const PlanePoint& got, double x, double y) {
+void ExpectPoint(const FloorPoint& got, double x, double y) {
   EXPECT_NEAR(got.x, x, 5e-5);
   EXPECT_NEAR(got.y, y, 5e-5);
 }
@@ -132,7 +132,7 @@ TEST_F(HexFacesTest, PostsShowTheSideThatFacesTheCentreLine) {
   };
   for (const PostCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "post " << c.post << " moved by " << c.dx);
-    std::array<PlanePoint, 3> corners = Hex().PostTemplate[static_cast<std::size_t>(c.post)];
+    std::array<FloorPoint, 3> corners = Hex().PostTemplate[static_cast<std::size_t>(c.post)];
     for (auto& p : corners) p.x += c.dx;
     const double mazeWidth = c.halfAt > 0 ? 2 * c.halfAt : form.View().MazeWidth;
     window.surface.Forget();
@@ -145,8 +145,8 @@ TEST_F(HexFacesTest, PostsShowTheSideThatFacesTheCentreLine) {
     }
     ASSERT_EQ(Shades(), std::vector<int>{c.shade});
     // The side parallel to y: from corner 1 to corner 2 facing +x, from corner 0 to corner 1 facing -x.
-    const PlanePoint a = c.shade == 3 ? corners[2] : corners[1];
-    const PlanePoint b = c.shade == 3 ? corners[1] : corners[0];
+    const FloorPoint a = c.shade == 3 ? corners[2] : corners[1];
+    const FloorPoint b = c.shade == 3 ? corners[1] : corners[0];
     EXPECT_EQ(window.surface.Fills()[0].points,
               (std::vector<WindowPoint>{Pixel(a.x, a.y, 2), Pixel(b.x, b.y, 2), Pixel(b.x, b.y, 0), Pixel(a.x, a.y, 0)}));
   }
@@ -194,7 +194,7 @@ TEST_F(HexFacesTest, FloorOfATwoRowMazeAndItsZigzagEdges) {
     window.FireTimer();
     fills = window.surface.Fills();
     ASSERT_EQ(fills.size(), 6u);
-    const PlanePoint pieces[3][4] = {
+    const FloorPoint pieces[3][4] = {
         {{(1 - 0.25 / s) / 2, 0.125}, {in, 0}, {1.5, 0}, {(0.25 / s + 1) * 1.5, 0.125}},
         {{0, s / 2}, {(1 - 0.25 / s) / 2, 0.125}, {(0.25 / s + 1) * 1.5, 0.125}, {0.25 / s + 2, s / 2}},
         {{0, s / 2 + 0.25}, {0, s / 2}, {0.25 / s + 2, s / 2}, {0.25 / s + 2, s / 2 + 0.25}},
@@ -258,7 +258,7 @@ TEST_F(HexFacesTest, WallsSitOnTheirEdgesTranslatedByWholePeriods) {
     int row;
     std::size_t index;  // of the wall among the row's fills of its shade
     int shade;
-    PlanePoint nearLeft, nearRight;  // corner 3 and corner 2 of the wall
+    FloorPoint nearLeft, nearRight;  // corner 3 and corner 2 of the wall
   };
   const double t = 0.25 / s;
   const WallCase cases[] = {

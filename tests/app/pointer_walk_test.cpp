@@ -52,7 +52,7 @@ class PointerWalk : public testing::FormFixture {
     window.MouseDown(static_cast<float>(p.x) + 0.5f, static_cast<float>(p.y) + 0.5f);
   }
   void ClickRoom(GridCell room) {
-    const FloorSpot c = MazeLattice().Centre(room);
+    const FloorPoint c = MazeLattice().Centre(room);
     ClickAt(c.x, c.y);
   }
 
@@ -118,7 +118,7 @@ TEST_F(PointerWalk, AClickWalksTheWayAndDrawsWhatTheKeysDraw) {
     ClickRoom(lattice.StartRoom());
     EXPECT_EQ(window.RunTimer2(), static_cast<int>(toLastRoom.size()) - 1) << "back in one walk, a step per event";
     EXPECT_EQ(Player(), lattice.StartRoom());
-    const FloorSpot last = lattice.Centre(lattice.LastRoom());
+    const FloorPoint last = lattice.Centre(lattice.LastRoom());
     ASSERT_GT(ClicksTo(lattice.LastRoom()), 0);
     ClickAt(last.x, form.View().MazeLength + 0.4);  // just beyond the near edge, below the last room
     window.RunTimer2();
@@ -407,7 +407,7 @@ TEST_F(PointerWalk, OnATouchFirstDeviceAResizeKeepsTheMazeAndTheTrail) {
       // The whole maze is in the new window, and the trail is drawn on it.
       const Lattice lattice = MazeLattice();
       for (GridCell corner : {lattice.StartRoom(), lattice.LastRoom()}) {
-        const FloorSpot c = lattice.Centre(corner);
+        const FloorPoint c = lattice.Centre(corner);
         const WindowPoint p = form.ProjectPoint({c.x, c.y, kPickHeight});
         EXPECT_TRUE(p.x >= 0 && p.x < 844 && p.y >= 0 && p.y < 340) << p.x << "," << p.y;
       }
@@ -442,7 +442,7 @@ TEST(PointerWalkDense, AClickInClientPixelsWalksToTheRoomDrawnThere) {
     const Lattice lattice(form.MazeStyle(), form.GetMaze().Layout);
     // The room after the start room on the way: one step, whatever branches.
     const GridCell next = PathBetween(lattice, form.GetMaze().Grid, lattice.StartRoom(), lattice.LastRoom()).at(1);
-    const FloorSpot c = lattice.Centre(next);
+    const FloorPoint c = lattice.Centre(next);
     const WindowPoint device = form.ProjectPoint({c.x, c.y, kPickHeight});
     window.MouseDown((static_cast<float>(device.x) + 0.5f) / 2, (static_cast<float>(device.y) + 0.5f) / 2);
     window.RunTimer2();

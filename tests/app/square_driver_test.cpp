@@ -88,7 +88,7 @@ TEST_F(SquareDriverTest, SideFacesFaceTheCentreLine) {
   for (const Case& c : cases) {
     window.surface.Forget();
     SquareDriver::DrawSquareSides(Painter(window, form.GetShades(), view),
-                                           {PlanePoint{c.left, 1}, {c.left + 0.25, 1}, {c.left + 0.25, 1.25}, {c.left, 1.25}});
+                                           {FloorPoint{c.left, 1}, {c.left + 0.25, 1}, {c.left + 0.25, 1.25}, {c.left, 1.25}});
     const auto fills = window.surface.Fills();
     ASSERT_EQ(static_cast<int>(fills.size()), c.fills) << c.left;
     if (c.fills == 1) {

@@ -47,7 +47,7 @@ class PointerGame : public ::testing::Test {
   }
 
   // A left click on the picture at a point of the wall tops' plane, in pixels of the client area.
-  void ClickAt(FloorSpot spot) {
+  void ClickAt(FloorPoint spot) {
     const WindowPoint p = form->ProjectPoint({spot.x, spot.y, kPickHeight});
     const double ratio = window->DevicePixelRatio();
     const QPointF at((p.x + 0.5) / ratio, (p.y + 0.5) / ratio);

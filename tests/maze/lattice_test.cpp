@@ -96,12 +96,12 @@ TEST(Lattice, NeighboursLieOneRoomApartInDirectionOrder) {
     const bool hex = lattice.Style() == RoomStyle::Hex;
     const double pitch = hex ? Sqrt3 : 1.0;
     for (const GridCell& room : RoomsOf(lattice)) {
-      const FloorSpot here = lattice.Centre(room);
+      const FloorPoint here = lattice.Centre(room);
       for (int d = 0; d < lattice.Directions(); ++d) {
         const Neighbour n = lattice.NeighbourOf(room, d);
         EXPECT_EQ(n.Room.Row - n.Wall.Row, n.Wall.Row - room.Row);
         EXPECT_EQ(n.Room.Col - n.Wall.Col, n.Wall.Col - room.Col);
-        const FloorSpot there = lattice.Centre(n.Room);
+        const FloorPoint there = lattice.Centre(n.Room);
         EXPECT_NEAR(std::hypot(there.x - here.x, there.y - here.y), pitch, 1e-9);
       }
     }
@@ -112,7 +112,7 @@ TEST(Lattice, NeighboursLieOneRoomApartInDirectionOrder) {
       EXPECT_GT(lattice.Centre(lattice.NeighbourOf(start, 1).Room).y, lattice.Centre(start).y);
     } else {
       EXPECT_LT(lattice.Centre(lattice.NeighbourOf(start, 2).Room).y, lattice.Centre(start).y);
-      const FloorSpot downRight = lattice.Centre(lattice.NeighbourOf(start, 5).Room);
+      const FloorPoint downRight = lattice.Centre(lattice.NeighbourOf(start, 5).Room);
       EXPECT_GT(downRight.x, lattice.Centre(start).x);
       EXPECT_GT(downRight.y, lattice.Centre(start).y);
     }
@@ -129,17 +129,17 @@ TEST(Lattice, SidesFaceTheirNeighboursAndStepsLandOnCentres) {
     const GridCell room = lattice.StartRoom();
     for (int d = 0; d < lattice.Directions(); ++d) {
       const auto [a, b] = lattice.SideOffsets(d);
-      const FloorSpot here = lattice.Centre(room);
-      const FloorSpot there = lattice.Centre(lattice.NeighbourOf(room, d).Room);
+      const FloorPoint here = lattice.Centre(room);
+      const FloorPoint there = lattice.Centre(lattice.NeighbourOf(room, d).Room);
       EXPECT_NEAR((a.x + b.x) / 2, (there.x - here.x) / 2, 1e-9) << "direction " << d;
       EXPECT_NEAR((a.y + b.y) / 2, (there.y - here.y) / 2, 1e-9) << "direction " << d;
     }
     const std::vector<GridCell> rooms = SolutionRooms(lattice, maze.Grid);
     ASSERT_GT(rooms.size(), 2u);
-    FloorSpot at = lattice.Centre(rooms.front());
+    FloorPoint at = lattice.Centre(rooms.front());
     for (std::size_t k = 1; k < rooms.size(); ++k) {
       at = lattice.StepCentre(at, rooms[k - 1], rooms[k]);
-      const FloorSpot centre = lattice.Centre(rooms[k]);
+      const FloorPoint centre = lattice.Centre(rooms[k]);
       ASSERT_NEAR(at.x, centre.x, 1e-9) << "room " << k;
       ASSERT_NEAR(at.y, centre.y, 1e-9) << "room " << k;
     }
@@ -152,7 +152,7 @@ TEST(Lattice, RoomAtFindsEveryRoomAroundItsCentreAndNothingOffTheFloor) {
     const bool hex = lattice.Style() == RoomStyle::Hex;
     const double reach = hex ? 0.8 : 0.45;  // well inside the room's floor
     for (const GridCell& room : RoomsOf(lattice)) {
-      const FloorSpot c = lattice.Centre(room);
+      const FloorPoint c = lattice.Centre(room);
       for (const auto& [dx, dy] :
            {std::pair{0.0, 0.0}, {reach, 0.0}, {-reach, 0.0}, {0.0, reach * 0.8}, {0.0, -reach * 0.8}}) {
         EXPECT_EQ(lattice.RoomAt({c.x + dx, c.y + dy}), std::optional<GridCell>(room)) << room.Row << "," << room.Col;
@@ -160,8 +160,8 @@ TEST(Lattice, RoomAtFindsEveryRoomAroundItsCentreAndNothingOffTheFloor) {
     }
     const double width = hex ? 4 * 1.5 + 2 + 0.25 / Sqrt3 : 5.25;
     const double length = hex ? 3 * Sqrt3 + 0.25 : 3.25;
-    for (const FloorSpot off : {FloorSpot{-0.1, 1.0}, FloorSpot{1.0, -0.1}, FloorSpot{width + 0.1, 1.0},
-                                FloorSpot{1.0, length + 0.1}, FloorSpot{NAN, 1.0}}) {
+    for (const FloorPoint off : {FloorPoint{-0.1, 1.0}, FloorPoint{1.0, -0.1}, FloorPoint{width + 0.1, 1.0},
+                                FloorPoint{1.0, length + 0.1}, FloorPoint{NAN, 1.0}}) {
       EXPECT_EQ(lattice.RoomAt(off), std::nullopt) << off.x << "," << off.y;
     }
   }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "maze/maze_library.h"
@@ -136,6 +137,32 @@ TEST(Selection, RuleForOneCandidate) {
   }
 }
 
+TEST(Selection, MergingTheThreadsBestsKeepsTheRuleInEitherOrder) {
+  // The threads finish in any order, so the merge must choose the same best whichever comes first:
+  // on equal touches the longer path, on equal measures the earlier candidate, fewer touches over a
+  // longer path, and nothing measured never replaces a best.
+  struct Case {
+    const char* what;
+    SearchBest a, b, chosen;
+  };
+  const int rooms = 30;
+  const Case cases[] = {
+      {"equal touches: the longer path", {6, 12, 40}, {6, 14, 90}, {6, 14, 90}},
+      {"equal measures: the earlier candidate", {6, 12, 40}, {6, 12, 7}, {6, 12, 7}},
+      {"fewer touches beat a longer path", {5, 10, 80}, {6, 20, 3}, {5, 10, 80}},
+      {"nothing measured", {61, 0, -1}, {6, 12, 40}, {6, 12, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [kept, other] : {std::pair{c.a, c.b}, std::pair{c.b, c.a}}) {
+      const SearchBest merged = MergedBest(kept, other, rooms);
+      EXPECT_EQ(merged.touches, c.chosen.touches);
+      EXPECT_EQ(merged.length, c.chosen.length);
+      EXPECT_EQ(merged.index, c.chosen.index);
+    }
+  }
+}
+
 TEST(Selection, NoCandidateVisitingAThirdKeepsTheHashedSeed) {
   // With one candidate the best is either that candidate or, if it is ignored, the hashed seed: the same
   // digits either way, and the maze of the hashed seed is rebuilt.
@@ -167,7 +194,7 @@ TEST(Selection, FirstCandidateOverrunningTheBudgetIsTheOnlyOne) {
     SCOPED_TRACE(threads);
     ScriptedClock clock({500.0f, 501.0f});
     SearchSetup s(RoomStyle::Hex, 9, 5);
-    SelectHexMaze(" 45296.13", s.maze, Timed(0.25, clock, threads));
+    SearchMaze(RoomStyle::Hex, " 45296.13", s.maze, Timed(0.25, clock, threads));
     EXPECT_EQ(clock.Reads(), 2u);
     SeedDigits hashed = SeedToDigits(" 45296.13");
     HashSeedDigits(hashed);
@@ -179,7 +206,7 @@ TEST(Selection, ClockPassingMidnightEndsTheSearch) {
   // Two candidates before midnight, then the clock falls back to 0 after the third.
   ScriptedClock clock({86399.75f, 86399.8125f, 86399.875f, 0.0625f});
   SearchSetup s(RoomStyle::Square, 15, 10);
-  SelectSquareMaze(" 86399.7", s.maze, Timed(0.25, clock, 1));
+  SearchMaze(RoomStyle::Square, " 86399.7", s.maze, Timed(0.25, clock, 1));
   EXPECT_EQ(clock.Reads(), 4u);
   const SeedDigits best = reference::Select(RoomStyle::Square, " 86399.7", 15, 10, 3);
   ExpectGridHolds(s.grid(), ReferenceMaze(RoomStyle::Square, 15, 10, best));

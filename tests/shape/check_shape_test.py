@@ -37,6 +37,8 @@ CLEAN = {
                                 "INSTANTIATE_TEST_SUITE_P(All, Grid, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8));\n"
                                 "TEST(Grid, Rooms) { EXPECT_EQ(w::Rooms(2, 2), 4); }\n",
     "tests/maze/grid_picture.h": "#pragma once\n",
+    "src/view/hex_driver.h": "bool Mine(RoomStyle s) { return s == RoomStyle::Hex; }\n",
+    "src/maze/room_styles.cpp": "static_assert(kStyles[1].Style == RoomStyle::Hex);\n",
     "tests/app/form_test.cpp": '#include "app/form.h"\n#include "support/fake_window.h"\n',
     # Names in the house style: mixed case, event handlers, benchmarks, and macros used at namespace scope.
     "src/app/form_events.cpp": '#include "app/form.h"\n'
@@ -92,6 +94,12 @@ FAULTS = {
     "seven parameters in a lambda": (
         {"tools/tool/x.cpp": "void F() {\n  auto f = [](int a, int b, int c, int d, int e, int f, int g) {};\n}\n"},
         "a lambda takes 7 parameters"),
+    "a room style tested by name": (
+        {"src/view/x.cpp": "bool Round(RoomStyle s) { return s == RoomStyle::Hex; }\n"},
+        "src/view/x.cpp:1: tests a room style"),
+    "a room style's case in a switch": (
+        {"tools/tool/x.cpp": "int F(RoomStyle s) {\n  switch (s) {\n    case RoomStyle::Square: return 2;\n  }\n}\n"},
+        "tools/tool/x.cpp:3: tests a room style"),
     "seven parameters in a test helper": (
         {"tests/view/x_test.cpp": "namespace {\nint ViewOf(double a, double b, double c, double d, double e,\n"
                                   "           double f, double g) { return 0; }\n}\n"}, "ViewOf takes 7 parameters"),

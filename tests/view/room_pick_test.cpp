@@ -50,7 +50,7 @@ TEST(RoomPick, EveryRoomCentreSeenIsFoundAgain) {
           for (int c = 0; c <= pic.layout.GridLastCol; ++c) {
             if (!lattice.IsRoom({r, c})) continue;
             ++rooms;
-            const FloorSpot centre = lattice.Centre({r, c});
+            const FloorPoint centre = lattice.Centre({r, c});
             const WindowPoint p = ProjectPoint(pic.view, {centre.x, centre.y, kPickHeight}, pic.drawingHeight);
             const std::optional<GridCell> found =
                 RoomAtPoint(pic.view, lattice, p.x + 0.5, p.y + 0.5, pic.drawingHeight);
@@ -73,7 +73,7 @@ TEST(RoomPick, PlanePointsComeBackWhereTheyWere) {
       for (double y = 0; y <= pic.view.MazeLength; y += 0.5) {
         for (double x = 0; x <= pic.view.MazeWidth; x += 0.75) {
           const WindowPoint p = ProjectPoint(pic.view, {x, y, z}, pic.drawingHeight);
-          const std::optional<PlanePoint> back = PlanePointAt(pic.view, p.x + 0.5, p.y + 0.5, z, pic.drawingHeight);
+          const std::optional<FloorPoint> back = FloorPointAt(pic.view, p.x + 0.5, p.y + 0.5, z, pic.drawingHeight);
           ASSERT_TRUE(back.has_value());
           // Within a pixel's worth of the plane, which the far edge's perspective stretches.
           EXPECT_NEAR(back->x, x, 3 * pixel) << x << "," << y << "," << z << " tilt " << tilt;
@@ -100,12 +100,12 @@ TEST(RoomPick, PointsOffTheMazeFindNoRoom) {
             << m.x << "," << m.y << " tilt " << tilt;
       }
       // Far above the picture lies the sky: no floor at all.
-      EXPECT_EQ(PlanePointAt(v, 100, -1e6, 0, pic.drawingHeight), std::nullopt);
+      EXPECT_EQ(FloorPointAt(v, 100, -1e6, 0, pic.drawingHeight), std::nullopt);
       EXPECT_EQ(RoomAtPoint(v, lattice, 100, -1e6, pic.drawingHeight), std::nullopt);
     }
   }
   // A view not yet computed finds nothing.
-  EXPECT_EQ(PlanePointAt(ViewGeometry{}, 10, 10, 0, 100), std::nullopt);
+  EXPECT_EQ(FloorPointAt(ViewGeometry{}, 10, 10, 0, 100), std::nullopt);
 }
 
 TEST(RoomPick, SwipesPickTheNeighbourInTheirDirection) {

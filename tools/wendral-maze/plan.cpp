@@ -36,11 +36,6 @@ constexpr std::string_view kPlanUsage =
     "usage: wendral-maze plan --style square|hex (--size WxH | --rooms CxR)\n"
     "                         (--seed TEXT [--candidates N] | --digits DDDDDDDD) [--solution] --svg FILE\n";
 
-struct Point {
-  double x = 0;
-  double y = 0;
-};
-
 // The plan's drawing of a style's lattice: room centres with the walls' centre lines on whole units,
 // and the wall edges. Where rooms are, which are neighbours and the solution come from the lattice.
 struct PlanLattice {
@@ -49,31 +44,30 @@ struct PlanLattice {
 
   // A room's centre in plan units: the lattice's centre measured from the walls' centre lines (the
   // square lattice measures from the outer edge of the far and left walls, a half wall before them).
-  Point Centre(GridCell room) const {
-    const FloorSpot spot = rooms.Centre(room);
+  FloorPoint Centre(GridCell room) const {
+    const FloorPoint spot = rooms.Centre(room);
     const double offset = rooms.WallLineOffset();
     return {spot.x - offset, spot.y - offset};
   }
 
   // The edge of a room towards direction d, centred on the wall between it and its neighbour.
-  std::pair<Point, Point> Edge(GridCell room, int d) const {
-    const Point p = Centre(room);
+  std::pair<FloorPoint, FloorPoint> Edge(GridCell room, int d) const {
+    const FloorPoint p = Centre(room);
     const auto [from, to] = rooms.SideOffsets(d);
     return {{p.x + from.x, p.y + from.y}, {p.x + to.x, p.y + to.y}};
   }
 
   // The extent of the walls' centre lines, from (0, 0).
-  Point Extent() const {
-    const FloorSpot extent = rooms.WallLineExtent();
-    return {extent.x, extent.y};
+  FloorPoint Extent() const {
+    return rooms.WallLineExtent();
   }
   // Half a room from the far edge into the maze, and the same out of the near edge.
   double HalfRoom() const { return rooms.HalfRoomDepth(); }
 };
 
 // Each closed wall once: from the room on its near or right side, or from the one room it bounds.
-std::vector<std::pair<Point, Point>> ClosedWalls(const PlanLattice& plan) {
-  std::vector<std::pair<Point, Point>> walls;
+std::vector<std::pair<FloorPoint, FloorPoint>> ClosedWalls(const PlanLattice& plan) {
+  std::vector<std::pair<FloorPoint, FloorPoint>> walls;
   const Grid& g = plan.grid;
   for (int r = 0; r <= g.LastRow(); ++r) {
     for (int c = 0; c <= g.LastCol(); ++c) {
@@ -96,10 +90,10 @@ std::vector<std::pair<Point, Point>> ClosedWalls(const PlanLattice& plan) {
 
 // The room centres of the solution, from the start room to the last room; empty if the marks do not
 // lead there.
-std::vector<Point> SolutionCentres(const PlanLattice& plan) {
+std::vector<FloorPoint> SolutionCentres(const PlanLattice& plan) {
   const std::vector<GridCell> rooms = SolutionRooms(plan.rooms, plan.grid);
   if (rooms.empty() || !(rooms.back() == plan.rooms.LastRoom())) return {};
-  std::vector<Point> centres;
+  std::vector<FloorPoint> centres;
   centres.reserve(rooms.size());
   for (const GridCell& room : rooms) centres.push_back(plan.Centre(room));
   return centres;
@@ -142,7 +136,7 @@ std::string PlanSvg(const PlanRequest& request, const Grid& grid, const SeedDigi
   const Lattice rooms(request.Choice.Style, request.Layout);
   const PlanLattice lattice{rooms, grid};
   const MazeLayout& l = request.Layout;
-  const Point extent = lattice.Extent();
+  const FloorPoint extent = lattice.Extent();
   const double wallWidth = 0.25;
 
   // Portrait or landscape, whichever gives the larger maze.
@@ -191,8 +185,8 @@ std::string PlanSvg(const PlanRequest& request, const Grid& grid, const SeedDigi
   svg << "\"/>\n";
 
   // Entrance and exit: an arrow into the maze above the start room and out of it below the last room.
-  const Point start = lattice.Centre(rooms.StartRoom());
-  const Point last = lattice.Centre(rooms.LastRoom());
+  const FloorPoint start = lattice.Centre(rooms.StartRoom());
+  const FloorPoint last = lattice.Centre(rooms.LastRoom());
   const double arrow = 5.0;
   const auto mark = [&](const char* id, const char* label, double x, double tipY, double baseY) {
     const double cx = ox + x * scale;
@@ -208,12 +202,12 @@ std::string PlanSvg(const PlanRequest& request, const Grid& grid, const SeedDigi
   mark("exit", "Exit", last.x, oy + mazeH + gap + arrow, oy + mazeH + gap);
 
   if (request.Solution) {
-    const std::vector<Point> centres = SolutionCentres(lattice);
+    const std::vector<FloorPoint> centres = SolutionCentres(lattice);
     if (centres.empty()) throw std::runtime_error("the maze's solution is not marked through to its exit");
     svg << "  <polyline id=\"solution\" fill=\"none\" stroke=\"#d01010\" stroke-width=\""
         << Num(std::max(0.5, 0.18 * scale)) << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" points=\""
         << px(start.x) << ',' << py(start.y - lattice.HalfRoom());
-    for (const Point& p : centres) svg << ' ' << px(p.x) << ',' << py(p.y);
+    for (const FloorPoint& p : centres) svg << ' ' << px(p.x) << ',' << py(p.y);
     svg << ' ' << px(last.x) << ',' << py(last.y + lattice.HalfRoom()) << "\"/>\n";
   }
 
