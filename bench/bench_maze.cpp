@@ -74,16 +74,20 @@ void BM_HexCandidate(benchmark::State& state) {
 }
 BENCHMARK(BM_HexCandidate)->Args({9, 5})->Args({25, 12})->Args({51, 24})->ComputeStatistics("min", Least);
 
-// The search's step: each candidate carved only until its path is known.
+// The search's step: each candidate carved only until its path is known, on the thread's workspace.
+wendral::PathMeasures SearchCandidate(RoomStyle style, const wendral::SeedDigits& digits, wendral::Maze& maze) {
+  return wendral::detail::MeasureSearchCandidate(style, digits, maze, wendral::detail::ThreadWorkspace());
+}
+
 void BM_SquareSearchCandidate(benchmark::State& state) {
   Candidate(state, RoomStyle::Square, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-            wendral::detail::MeasureSearchCandidate);
+            SearchCandidate);
 }
 BENCHMARK(BM_SquareSearchCandidate)->Args({15, 10})->Args({40, 22})->Args({79, 43})->ComputeStatistics("min", Least);
 
 void BM_HexSearchCandidate(benchmark::State& state) {
   Candidate(state, RoomStyle::Hex, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-            wendral::detail::MeasureSearchCandidate);
+            SearchCandidate);
 }
 BENCHMARK(BM_HexSearchCandidate)->Args({9, 5})->Args({25, 12})->Args({51, 24})->ComputeStatistics("min", Least);
 

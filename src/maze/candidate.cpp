@@ -11,18 +11,27 @@ PathMeasures MeasureCandidate(RoomStyle style, const SeedDigits& candidateDigits
   return detail::MeasureCarving(style, candidateDigits, maze, detail::CarveOptions{});
 }
 
-PathMeasures detail::MeasureCarving(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze,
-                                    const CarveOptions& options) {
-  // Nothing runs between the carving and the marking, so the record in the workspace is the grid's.
-  // One look into the style table per candidate; the carving's loops are the style's own.
-  CarveWorkspace& ws = ThreadWorkspace();
+namespace {
+
+// Nothing runs between the carving and the marking, so the record in the workspace is the grid's.
+// One look into the style table per candidate; the carving's loops are the style's own.
+PathMeasures CarveAndMark(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze,
+                          const detail::CarveOptions& options, detail::CarveWorkspace& ws) {
   const RoomStyleFacts& facts = StyleFacts(style);
   facts.Carve(maze, candidateDigits, options, ws);
   return facts.MarkCarvedPath(maze, ws);
 }
 
-PathMeasures detail::MeasureSearchCandidate(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze) {
-  return MeasureCarving(style, candidateDigits, maze, CarveOptions{false, FastestDrawPath()});
+}  // namespace
+
+PathMeasures detail::MeasureCarving(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze,
+                                    const CarveOptions& options) {
+  return CarveAndMark(style, candidateDigits, maze, options, ThreadWorkspace());
+}
+
+PathMeasures detail::MeasureSearchCandidate(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze,
+                                            CarveWorkspace& ws) {
+  return CarveAndMark(style, candidateDigits, maze, CarveOptions{false, FastestDrawPath()}, ws);
 }
 
 }  // namespace wendral

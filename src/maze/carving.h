@@ -75,7 +75,11 @@ PathMeasures MarkCarvedHexPath(Maze& maze, CarveWorkspace& ws);
 // with every room and the fastest draws, the search's step with its carving stopped early.
 PathMeasures MeasureCarving(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze,
                             const CarveOptions& options);
-PathMeasures MeasureSearchCandidate(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze);
+// The search's step on the calling thread's workspace `ws` (ThreadWorkspace(), looked up once for a run
+// of candidates: where thread-local storage is reached through a call, as on Windows, once per candidate
+// would weigh on the smallest mazes).
+PathMeasures MeasureSearchCandidate(RoomStyle style, const SeedDigits& candidateDigits, Maze& maze,
+                                    CarveWorkspace& ws);
 
 // The evaluators' walk of any grid, carved or built by hand (and perhaps edited since). Follows the
 // base directions from the start room, marks the path with 1, backs out of dead ends setting them to 2,

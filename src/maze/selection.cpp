@@ -161,8 +161,9 @@ void Search::Measure(Maze& scratch, long long first, long long end, SearchBest& 
     AdvanceSeedDigits(digits, first);
   }
   next.candidate = end;
+  detail::CarveWorkspace& ws = detail::ThreadWorkspace();
   for (long long i = first; i < end; ++i) {
-    const PathMeasures m = detail::MeasureSearchCandidate(style_, digits, scratch);
+    const PathMeasures m = detail::MeasureSearchCandidate(style_, digits, scratch, ws);
     if (CandidateBeatsBest(m.PathLength, m.PathTouches, mine.length, mine.touches, roomCount_)) {
       mine = SearchBest{m.PathTouches, m.PathLength, i};
     }

@@ -237,7 +237,7 @@ TEST(MazeProperties, SearchCandidatesCarvedUntilTheirPathIsKnownMeasureAsWholeMa
     for (int n = 0; n < size.candidates; ++n) {
       const SeedDigits digits = RandomDigits(rng);
       const PathMeasures expected = MeasureCandidate(size.style, digits, whole);
-      ASSERT_EQ(detail::MeasureSearchCandidate(size.style, digits, search), expected) << "candidate " << n;
+      ASSERT_EQ(detail::MeasureSearchCandidate(size.style, digits, search, detail::ThreadWorkspace()), expected) << "candidate " << n;
       if (n % 7 == 0) MeasureCandidate(size.style, RandomDigits(rng), search);
     }
   }
