@@ -76,30 +76,23 @@ void GdiSurface::Resize(int width, int height) {
 }
 
 void GdiSurface::Painted(PixelRect r) {
-  r.Left = std::max(r.Left, 0);
-  r.Top = std::max(r.Top, 0);
-  r.Right = std::min(r.Right, width_);
-  r.Bottom = std::min(r.Bottom, height_);
+  r.Left = std::max<std::int32_t>(r.Left, 0);
+  r.Top = std::max<std::int32_t>(r.Top, 0);
+  r.Right = std::min<std::int32_t>(r.Right, width_);
+  r.Bottom = std::min<std::int32_t>(r.Bottom, height_);
   if (!r.Empty() && onPainted_) onPainted_(r);
 }
 
 void GdiSurface::FillPolygon(const std::vector<WindowPoint>& points, COLORREF rgb) {
   if (bitmap_ == nullptr || points.size() < 3) return;
   std::vector<POINT> corners(points.size());
-  PixelRect box{kFar, kFar, -kFar, -kFar};
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    corners[i] = POINT{Near(points[i].x), Near(points[i].y)};
-    box.Left = std::min<int>(box.Left, corners[i].x);
-    box.Top = std::min<int>(box.Top, corners[i].y);
-    box.Right = std::max<int>(box.Right, corners[i].x + 1);
-    box.Bottom = std::max<int>(box.Bottom, corners[i].y + 1);
-  }
+  for (std::size_t i = 0; i < points.size(); ++i) corners[i] = POINT{Near(points[i].x), Near(points[i].y)};
   ::HRGN region = ::CreatePolygonRgn(corners.data(), static_cast<int>(corners.size()), ALTERNATE);
   ::HBRUSH brush = ::CreateSolidBrush(SystemColor(rgb, paletteSelected_));
   if (region != nullptr && brush != nullptr) ::FillRgn(Dc(memDc_), region, brush);
   if (brush != nullptr) ::DeleteObject(brush);
   if (region != nullptr) ::DeleteObject(region);
-  Painted(box);
+  Painted(PolygonBounds(points));
 }
 
 void GdiSurface::DrawLine(WindowPoint from, WindowPoint to, int width, COLORREF rgb) {
@@ -117,10 +110,7 @@ void GdiSurface::DrawLine(WindowPoint from, WindowPoint to, int width, COLORREF 
   if (width <= 1) ::SetPixelV(dc, b.x, b.y, color);
   ::SelectObject(dc, old);
   ::DeleteObject(pen);
-  const int reach = std::max(width, 1) / 2 + 2;
-  const int left = static_cast<int>(std::min(a.x, b.x)), right = static_cast<int>(std::max(a.x, b.x));
-  const int top = static_cast<int>(std::min(a.y, b.y)), bottom = static_cast<int>(std::max(a.y, b.y));
-  Painted(PixelRect{left - reach, top - reach, right + reach + 1, bottom + reach + 1});
+  Painted(LineBounds(WindowPoint{a.x, a.y}, WindowPoint{b.x, b.y}, width));
 }
 
 void GdiSurface::Clear(COLORREF rgb) {

@@ -8,12 +8,6 @@
 
 namespace wendral {
 
-// Device pixels, left and top inside, right and bottom outside.
-struct PixelRect {
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
-  bool Empty() const { return Right <= Left || Bottom <= Top; }
-};
-
 class GdiSurface : public Surface {
  public:
   GdiSurface();
