@@ -15,6 +15,7 @@
 #include "maze/grid_picture.h"
 #include "maze/selection.h"
 #include "support/fake_window.h"
+#include "support/stage_bench.h"
 #include "view/hex_driver.h"
 #include "view/square_driver.h"
 
@@ -88,17 +89,5 @@ class HandMadeMazes {
   std::optional<Maze> next_;
   std::function<void(Grid&)> fill_;
 };
-
-// The square maze of a picture of its grid (see maze/grid_picture.h), its solution marked as drawn.
-inline Maze SquareMazeOfPicture(const std::vector<std::string_view>& rows) {
-  Maze maze;
-  maze.Grid = GridFromPicture(rows);
-  const auto columns = static_cast<std::int16_t>(maze.Grid.LastCol() / 2);
-  const auto roomRows = static_cast<std::int16_t>(maze.Grid.LastRow() / 2);
-  maze.Layout = MazeLayout{columns, roomRows, static_cast<std::int16_t>(columns * roomRows), maze.Grid.LastCol(),
-                           maze.Grid.LastRow()};
-  maze.PathStack.resize(static_cast<std::size_t>(maze.Layout.RoomCount) + 1);
-  return maze;
-}
 
 }  // namespace wendral::testing
