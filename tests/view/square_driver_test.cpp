@@ -87,7 +87,7 @@ TEST(SquareDriver, SideFacesFaceTheCentreLine) {
     int shade;  // -1: no face
   };
   const Case cases[] = {{2.0, -1}, {3.0, kLeftSide}, {1.0, kRightSide}, {0.0, kRightSide}, {4.0, kLeftSide},
-                        {1.875, -1} /* touches the line */};
+                        {1.875, -1}, {2.125, -1} /* touch the line */};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.left);
     bench.window.surface.Forget();
