@@ -101,11 +101,19 @@ TEST(HexDriver, StagesRunInOrderWithTheirCallsAndFaces) {
   std::vector<std::size_t> fills;
   for (const auto& call : floor) fills.push_back(call.size());
   EXPECT_EQ(fills, (std::vector<std::size_t>{2, 4, 4, 4, 3, 0}));
-  // Each band one room row below the last: its full-width strip at y = s / 2 + k s.
+  // Each band one room row below the last, every piece of it: the far strip and trapezoid, the
+  // full-width strip at y = s / 2 + k s, and the near trapezoid.
+  const double m = bench.View().MazeWidth, in = 0.25 / s + 0.5;
+  const std::vector<FloorPoint> pieces[4] = {
+      {{in, 0}, {m - in, 0}, {m - in, 0.25}, {in, 0.25}},
+      {{0, s / 2}, {m, s / 2}, {m - in, 0.25}, {in, 0.25}},
+      {{0, s / 2}, {m, s / 2}, {m, s / 2 + 0.25}, {0, s / 2 + 0.25}},
+      {{0, s / 2 + 0.25}, {m, s / 2 + 0.25}, {m - in, s}, {in, s}},
+  };
   for (std::size_t k = 0; k < 5; ++k) {
     SCOPED_TRACE(k);
-    const double m = bench.View().MazeWidth, y = s / 2 + static_cast<double>(k) * s;
-    ExpectFace(bench, floor[k][k == 0 ? 0 : 2], {{0, y}, {m, y}, {m, y + 0.25}, {0, y + 0.25}}, 0);
+    const std::size_t first = k == 0 ? 2 : 0;
+    for (std::size_t i = 0; i < floor[k].size(); ++i) ExpectFace(bench, floor[k][i], pieces[first + i], 0, static_cast<double>(k) * s);
   }
   // One edge call per long room column and one more, each a period to the right.
   const Calls edges = bench.RunUntil(CycleStage::HexEdges, CycleStage::Walls);
