@@ -37,12 +37,6 @@ class FormFixture : public ::testing::Test {
     return FormParts{[this] { return readClock(); }, chooseMaze_};
   }
 
-  // The build drivers' working fields, as the picture under way left them.
-  const SquareDriver& Square() const {
-    return static_cast<const SquareDriver&>(form.StyleDriver(RoomStyle::Square));
-  }
-  const HexDriver& Hex() const { return static_cast<const HexDriver&>(form.StyleDriver(RoomStyle::Hex)); }
-
   float clock = 45123.4531f;
   std::function<float()> readClock = [this] { return clock; };
 
