@@ -1,5 +1,5 @@
-// The square build driver: layout and view geometry, the stages and their yields, the faces of the
-// wall stage, the finishing step, and the drawing objects a cycle leaves behind.
+// The square build driver in the cycle: the layout and maze of a window, the stages and their yields,
+// the finishing step, and the drawing objects a cycle leaves behind.
 #include <gtest/gtest.h>
 
 #include <cmath>

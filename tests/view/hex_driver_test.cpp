@@ -133,8 +133,11 @@ TEST(HexDriver, StagesRunInOrderWithTheirCallsAndFaces) {
   const Calls walls = bench.RunUntil(CycleStage::Walls, CycleStage::Idle);
   ASSERT_EQ(walls.size(), 21u + 1u);
   EXPECT_TRUE(walls.back().empty());
-  for (std::size_t r = 0; r <= 20; r += 2) {
+  for (std::size_t r = 0; r <= 20; ++r) {
     SCOPED_TRACE(r);
+    // The faces of the row's phase, as rows 4 to 7 show them (see the phases' own test below).
+    EXPECT_EQ(ShadesOfCall(bench, walls[r]), ShadesOfCall(bench, walls[4 + r % 4]));
+    if (r % 2 == 1) continue;
     const double dy = static_cast<double>(r / 4) * s;
     if (r % 4 == 0) {
       ASSERT_EQ(walls[r].size(), 6u + 5u * 6u);
