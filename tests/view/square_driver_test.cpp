@@ -134,6 +134,25 @@ TEST(SquareDriver, FirstWallCallPaintsSidesBeforeNearFacesAndNoSidesOnHorizontal
   EXPECT_EQ(shades, expected);
 }
 
+TEST(SquareDriver, OpenCellsShowNoFaces) {
+  // Row 1 has an opening in its vertical wall at x = 1 and row 0 one between two posts (column 3).
+  StageBench bench(RoomStyle::Square, SquareMazeOfPicture({
+                                          "010200000",
+                                          "022202020",
+                                          "020000020",
+                                          "022222220",
+                                          "000000010",
+                                      }));
+  bench.RunUpTo(CycleStage::Walls);
+  bench.Run(CycleStage::Walls);
+  const std::vector<int> expected = {kRightSide, kRightSide, kLeftSide, kLeftSide,  // row 0's posts
+                                     kNearFace, kTop, kNearFace, kTop, kNearFace, kTop, kNearFace, kTop,
+                                     kNearFace, kTop, kNearFace, kTop, kNearFace, kTop,
+                                     kRightSide, kLeftSide, kLeftSide,  // row 1's walls at x = 0, 3, 4
+                                     kNearFace, kTop, kNearFace, kTop, kNearFace, kTop, kNearFace, kTop};
+  EXPECT_EQ(bench.FillShades(), expected);
+}
+
 TEST(SquareDriver, StagesOfTheOtherStyleDrawNothing) {
   StageBench bench(RoomStyle::Square, SquareMazeOfPicture(testing::kThreeByThree));
   for (CycleStage stage : {CycleStage::StartOver, CycleStage::HexFloor, CycleStage::HexEdges, CycleStage::Idle,
