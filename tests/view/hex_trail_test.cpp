@@ -12,6 +12,7 @@ namespace wendral {
 namespace {
 
 using testing::FilledMaze;
+using testing::GridFromPicture;
 using testing::StageBench;
 
 const double s = std::sqrt(3.0);
@@ -72,8 +73,20 @@ class HexTrailTest : public ::testing::Test {
 // The five rooms of the smallest maze, joined through the middle room at row 4, column 7, with the
 // entrance and the exit open.
 void MarkFiveRoomTrail(Grid& walk) {
-  for (auto [r, c] : {std::pair{2, 3}, {2, 11}, {4, 7}, {6, 3}, {6, 11}}) walk[r][c] = 1;
-  for (auto [r, c] : {std::pair{0, 3}, {3, 5}, {3, 9}, {5, 5}, {5, 9}, {8, 11}}) walk[r][c] = 2;
+  const Grid trail = GridFromPicture({
+      "000 200 000 000 000",
+      "000 000 000 000 000",
+      "000 100 000 001 000",
+      "000 002 000 200 000",
+      "000 000 010 000 000",
+      "000 002 000 200 000",
+      "000 100 000 001 000",
+      "000 000 000 000 000",
+      "000 000 000 002 000",
+  });
+  for (int r = 0; r <= trail.LastRow(); ++r) {
+    for (int c = 0; c <= trail.LastCol(); ++c) walk[r][c] = trail[r][c];
+  }
 }
 
 TEST_F(HexTrailTest, RoomsAreVisitedInPassesAndDrawTheirHalfSegments) {
