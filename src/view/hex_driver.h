@@ -24,6 +24,11 @@ class HexDriver final : public RoomStyleDriver {
                  bool exitReached) const override;
   void DrawSolution(const Painter& painter, const Maze& maze) const override;
 
+  // A post of three corners: only its side parallel to y (sidesOnly), or its far face and its top.
+  static void DrawHexPost(const Painter& painter, const std::array<FloorPoint, 3>& corners, bool sidesOnly,
+                          Shade shade);
+
+ private:
   // Stage 1: the corner tables of one period for a view of width mazeWidth.
   void BuildHexTemplates(double mazeWidth);
   // Stage 2, once per room row: the floor band at ShapeCorners, which then moves one row down.
@@ -33,9 +38,6 @@ class HexDriver final : public RoomStyleDriver {
   void DrawHexEdgePieces(const Painter& painter);
   // Stage 4, once per grid row: the posts and walls of grid row DrawRow.
   void DrawHexWallRow(const Painter& painter, const Grid& grid, std::int16_t gridLastCol);
-  // A post of three corners: only its side parallel to y (sidesOnly), or its far face and its top.
-  static void DrawHexPost(const Painter& painter, const std::array<FloorPoint, 3>& corners, bool sidesOnly,
-                          Shade shade);
 
   // Working fields. ShapeTemplate[corner][slot]: corner k of shape f keeps x in slot 2f, y in slot
   // 2f + 1; ShapeCorners holds the shapes being drawn.

@@ -26,6 +26,7 @@ class SquareDriver final : public RoomStyleDriver {
   // The side faces of one block that can be seen: the one towards the picture's vertical centre line.
   static void DrawSquareSides(const Painter& painter, const std::array<FloorPoint, 4>& corners);
 
+ private:
   // Working fields of the wall stages. ShapeTemplate[corner][slot]: corner k of footprint kind f keeps
   // x in slot 2f, y in slot 2f + 1; ShapeCorners holds the footprints being drawn.
   std::array<std::array<double, 12>, 4> ShapeTemplate{};
@@ -34,7 +35,6 @@ class SquareDriver final : public RoomStyleDriver {
   std::int16_t DrawColumn = 0;
   double RowOffsetY = 0;
 
- private:
   // Each returns the stage that comes next.
   CycleStage SquareFloorStage(const Painter& painter);
   CycleStage SquareWallStage(const Painter& painter, const Maze& maze);

@@ -107,7 +107,11 @@ TEST_F(SquareGame, SolvePaintsRedAndClearRemovesIt) {
 
 TEST_F(SquareGame, ResizeDuringTheBuildStartsOverWithANewMaze) {
   window->show();
-  ASSERT_TRUE(WaitFor([&] { return form->RunState() == CycleStage::Walls && static_cast<const SquareDriver&>(form->StyleDriver(RoomStyle::Square)).DrawRow >= 4; }));
+  // The walls are under way: the tops of the first rows of blocks are on the picture.
+  ASSERT_TRUE(WaitFor([&] {
+    const COLORREF top = form->GetShades().ShadeColors[12];
+    return form->RunState() == CycleStage::Walls && PixelsOf(qRgb(GetRValue(top), GetGValue(top), GetBValue(top))) > 0;
+  }));
   const int columns = form->GetMaze().Layout.RoomColumns;
   window->resize(window->width() + 300, window->height() + 100);
   ASSERT_TRUE(WaitForPicture());

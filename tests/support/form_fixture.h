@@ -15,6 +15,7 @@
 #include "maze/grid_picture.h"
 #include "maze/selection.h"
 #include "support/fake_window.h"
+#include "support/stage_bench.h"
 #include "view/hex_driver.h"
 #include "view/square_driver.h"
 
@@ -35,12 +36,6 @@ class FormFixture : public ::testing::Test {
   FormParts Parts() {
     return FormParts{[this] { return readClock(); }, chooseMaze_};
   }
-
-  // The build drivers' working fields, as the picture under way left them.
-  const SquareDriver& Square() const {
-    return static_cast<const SquareDriver&>(form.StyleDriver(RoomStyle::Square));
-  }
-  const HexDriver& Hex() const { return static_cast<const HexDriver&>(form.StyleDriver(RoomStyle::Hex)); }
 
   float clock = 45123.4531f;
   std::function<float()> readClock = [this] { return clock; };
@@ -88,17 +83,5 @@ class HandMadeMazes {
   std::optional<Maze> next_;
   std::function<void(Grid&)> fill_;
 };
-
-// The square maze of a picture of its grid (see maze/grid_picture.h), its solution marked as drawn.
-inline Maze SquareMazeOfPicture(const std::vector<std::string_view>& rows) {
-  Maze maze;
-  maze.Grid = GridFromPicture(rows);
-  const auto columns = static_cast<std::int16_t>(maze.Grid.LastCol() / 2);
-  const auto roomRows = static_cast<std::int16_t>(maze.Grid.LastRow() / 2);
-  maze.Layout = MazeLayout{columns, roomRows, static_cast<std::int16_t>(columns * roomRows), maze.Grid.LastCol(),
-                           maze.Grid.LastRow()};
-  maze.PathStack.resize(static_cast<std::size_t>(maze.Layout.RoomCount) + 1);
-  return maze;
-}
 
 }  // namespace wendral::testing

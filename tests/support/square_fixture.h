@@ -5,20 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string_view>
 #include <vector>
 
 #include "support/form_fixture.h"
 
 namespace wendral::testing {
-
-// A line as the recorder saw it: end points in pixels and its colour.
-struct Line {
-  WindowPoint from, to;
-  COLORREF rgb;
-  friend bool operator==(const Line&, const Line&) = default;
-};
 
 class SquareFixture : public FormFixture {
  protected:
@@ -68,30 +60,5 @@ class SquareFixture : public FormFixture {
 
   HandMadeMazes mazes{form, [this] { return readClock(); }};
 };
-
-// The smallest maze, 2 by 2 rooms; its solution goes right from the start room, then down to the exit.
-inline const std::vector<std::string_view> kSmallestMaze = {
-    "01000",
-    "01110",
-    "02010",
-    "02010",
-    "00010",
-};
-
-// 3 by 3 rooms; the solution runs along the top row of rooms, then down the right-hand column.
-inline const std::vector<std::string_view> kThreeByThree = {
-    "0100000",
-    "0111110",
-    "0200010",
-    "0222010",
-    "0200010",
-    "0222010",
-    "0000010",
-};
-
-inline std::ostream& operator<<(std::ostream& os, const Line& l) {
-  return os << "(" << l.from.x << "," << l.from.y << ")-(" << l.to.x << "," << l.to.y << ") #" << std::hex << l.rgb
-            << std::dec;
-}
 
 }  // namespace wendral::testing

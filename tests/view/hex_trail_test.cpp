@@ -6,12 +6,14 @@
 #include <cmath>
 #include <vector>
 
-#include "support/hex_test_support.h"
+#include "support/stage_bench.h"
 
 namespace wendral {
 namespace {
 
-using testing::HexFixture;
+using testing::FilledMaze;
+using testing::GridFromPicture;
+using testing::StageBench;
 
 const double s = std::sqrt(3.0);
 
@@ -20,18 +22,18 @@ struct Segment {
   int shade;
 };
 
-class HexTrailTest : public HexFixture {
+class HexTrailTest : public ::testing::Test {
  protected:
-  // The smallest maze: 3 by 2 rooms, GridLastCol 14, GridLastRow 8, MazeLength 3.7141. Both grids are
-  // then cleared so that each test marks its own cells.
+  // The smallest maze: 3 by 2 rooms, GridLastCol 14, GridLastRow 8, MazeLength 3.7141, in a window of
+  // 120 by 80 pixels. Every cell of the maze is solid and the trail grid empty, so that each test marks
+  // its own cells.
+  HexTrailTest() : bench(RoomStyle::Hex, FilledMaze(RoomStyle::Hex, 3, 2, kCellSolid), 120, 80), maze(bench.GetMaze()) {
+    walkGrid.Resize(maze.Layout.GridLastRow, maze.Layout.GridLastCol);
+    Fill(walkGrid, 0);
+  }
   void SetUp() override {
-    DrawHex(120, 80);
-    ASSERT_EQ(form.GetMaze().Layout.GridLastCol, 14);
-    ASSERT_EQ(form.GetMaze().Layout.GridLastRow, 8);
-    maze = form.GetMaze();
-    walk = form.GetWalk();
-    Fill(maze.Grid, kCellSolid);
-    Fill(walk.WalkGrid, 0);
+    ASSERT_EQ(maze.Layout.GridLastCol, 14);
+    ASSERT_EQ(maze.Layout.GridLastRow, 8);
   }
   void Fill(Grid& grid, Byte code) {
     for (int r = 0; r <= grid.LastRow(); ++r) {
@@ -41,43 +43,54 @@ class HexTrailTest : public HexFixture {
   void Mark(Grid& grid, std::initializer_list<std::pair<int, int>> cells, Byte code) {
     for (auto [r, c] : cells) grid[r][c] = code;
   }
-  // The trail and solution of the test's grids, drawn by a driver of the test's own in the window's
-  // shades and view.
+  // The trail and solution of the test's grids.
   void DrawTrail() {
-    window.surface.Forget();
-    hex.DrawTrail(Painter(window, form.GetShades(), form.View()), maze.Layout, walk.WalkGrid, exitReached);
+    bench.window.surface.Forget();
+    bench.Driver().DrawTrail(bench.MakePainter(), maze.Layout, walkGrid, exitReached);
   }
   void DrawSolution() {
-    window.surface.Forget();
-    hex.DrawSolution(Painter(window, form.GetShades(), form.View()), maze);
+    bench.window.surface.Forget();
+    bench.Driver().DrawSolution(bench.MakePainter(), maze);
   }
   void ExpectLines(const std::vector<Segment>& expected) {
-    const std::vector<PaintOp> lines = window.surface.Lines();
+    const std::vector<PaintOp> lines = bench.window.surface.Lines();
     ASSERT_EQ(lines.size(), expected.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
       SCOPED_TRACE(::testing::Message() << "line " << i);
       const Segment& e = expected[i];
-      EXPECT_EQ(lines[i].points[0], Pixel(e.x1, e.y1, 2.0));
-      EXPECT_EQ(lines[i].points[1], Pixel(e.x2, e.y2, 2.0));
-      EXPECT_EQ(lines[i].rgb, form.GetShades().ShadeColors[static_cast<std::size_t>(e.shade)]);
+      EXPECT_EQ(lines[i].points[0], bench.Pixel(e.x1, e.y1, 2.0));
+      EXPECT_EQ(lines[i].points[1], bench.Pixel(e.x2, e.y2, 2.0));
+      EXPECT_EQ(lines[i].rgb, bench.Rgb(static_cast<Shade>(e.shade)));
     }
   }
 
-  HexDriver hex;
-  Maze maze;  // the window's smallest maze, then the test's marks
-  Walk walk;
+  StageBench bench;
+  Maze& maze;  // the bench's maze, with the test's marks
+  Grid walkGrid;
   bool exitReached = false;
 };
 
 // The five rooms of the smallest maze, joined through the middle room at row 4, column 7, with the
 // entrance and the exit open.
 void MarkFiveRoomTrail(Grid& walk) {
-  for (auto [r, c] : {std::pair{2, 3}, {2, 11}, {4, 7}, {6, 3}, {6, 11}}) walk[r][c] = 1;
-  for (auto [r, c] : {std::pair{0, 3}, {3, 5}, {3, 9}, {5, 5}, {5, 9}, {8, 11}}) walk[r][c] = 2;
+  const Grid trail = GridFromPicture({
+      "000 200 000 000 000",
+      "000 000 000 000 000",
+      "000 100 000 001 000",
+      "000 002 000 200 000",
+      "000 000 010 000 000",
+      "000 002 000 200 000",
+      "000 100 000 001 000",
+      "000 000 000 000 000",
+      "000 000 000 002 000",
+  });
+  for (int r = 0; r <= trail.LastRow(); ++r) {
+    for (int c = 0; c <= trail.LastCol(); ++c) walk[r][c] = trail[r][c];
+  }
 }
 
 TEST_F(HexTrailTest, RoomsAreVisitedInPassesAndDrawTheirHalfSegments) {
-  MarkFiveRoomTrail(walk.WalkGrid);
+  MarkFiveRoomTrail(walkGrid);
   const int g = kShadeGreen;
   // In visiting order: (2,3), (2,11), (4,7), (6,3), (6,11); at each room the directions up-left,
   // down-left, up, down, up-right, down-right.
@@ -100,7 +113,7 @@ TEST_F(HexTrailTest, RoomsAreVisitedInPassesAndDrawTheirHalfSegments) {
   expected.push_back({4.0, 1.5 * s, 4.0, 2 * s, g});
   DrawTrail();
   ExpectLines(expected);
-  EXPECT_NEAR(2 * s, form.View().MazeLength - 0.25, 1e-12);
+  EXPECT_NEAR(2 * s, bench.View().MazeLength - 0.25, 1e-12);
 }
 
 TEST_F(HexTrailTest, SegmentsTouchingABackedOutRoomAreYellow) {
@@ -115,29 +128,29 @@ TEST_F(HexTrailTest, SegmentsTouchingABackedOutRoomAreYellow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "room " << c.backedOut.first << "," << c.backedOut.second);
-    Fill(walk.WalkGrid, 0);
-    MarkFiveRoomTrail(walk.WalkGrid);
-    walk.WalkGrid[c.backedOut.first][c.backedOut.second] = 3;
+    Fill(walkGrid, 0);
+    MarkFiveRoomTrail(walkGrid);
+    walkGrid[c.backedOut.first][c.backedOut.second] = 3;
     DrawTrail();
-    const auto lines = window.surface.Lines();
+    const auto lines = bench.window.surface.Lines();
     ASSERT_EQ(lines.size(), 9u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const bool yellow = std::find(c.yellowLines.begin(), c.yellowLines.end(), i) != c.yellowLines.end();
-      EXPECT_EQ(lines[i].rgb, form.GetShades().ShadeColors[yellow ? kShadeYellow : kShadeGreen]) << "line " << i;
+      EXPECT_EQ(lines[i].rgb, bench.Rgb(yellow ? kShadeYellow : kShadeGreen)) << "line " << i;
     }
   }
 }
 
 TEST_F(HexTrailTest, StraightHalvesAndRoomsNotWalked) {
   // Only the start room on the trail: the entrance segment alone, even with open walls around.
-  walk.WalkGrid[2][3] = 1;
-  Mark(walk.WalkGrid, {{0, 3}, {4, 3}, {3, 5}}, 2);
-  walk.WalkGrid[4][7] = 2;  // open but never walked
+  walkGrid[2][3] = 1;
+  Mark(walkGrid, {{0, 3}, {4, 3}, {3, 5}}, 2);
+  walkGrid[4][7] = 2;  // open but never walked
   DrawTrail();
   ExpectLines({{1.0, 0.0, 1.0, s / 2, kShadeGreen}});
 
   // Down from the start room and up from the room below meet halfway.
-  walk.WalkGrid[6][3] = 1;
+  walkGrid[6][3] = 1;
   DrawTrail();
   ExpectLines({{1.0, 0.0, 1.0, s / 2, kShadeGreen},
                {1.0, s / 2, 1.0, s, kShadeGreen},
@@ -175,7 +188,7 @@ TEST_F(HexTrailTest, SolutionFollowsTheMarkedCellsToTheNearEdge) {
     DrawSolution();
     ExpectLines(c.lines);
   }
-  EXPECT_NEAR(length, form.View().MazeLength, 1e-12);
+  EXPECT_NEAR(length, bench.View().MazeLength, 1e-12);
 }
 
 TEST_F(HexTrailTest, GridsWithoutAProperPathStopTheSolution) {
@@ -196,23 +209,23 @@ TEST_F(HexTrailTest, GridsWithoutAProperPathStopTheSolution) {
     Fill(maze.Grid, kCellSolid);
     for (auto [r, col] : c.marked) maze.Grid[r][col] = kCellPath;
     DrawSolution();
-    EXPECT_GE(window.surface.LineCount(), 1u);
-    EXPECT_LE(window.surface.LineCount(), c.maxLines);
+    EXPECT_GE(bench.window.surface.LineCount(), 1u);
+    EXPECT_LE(bench.window.surface.LineCount(), c.maxLines);
   }
   // A released grid: the entrance segment and nothing read.
   maze.Grid.Release();
   DrawSolution();
-  EXPECT_EQ(window.surface.LineCount(), 1u);
+  EXPECT_EQ(bench.window.surface.LineCount(), 1u);
 }
 
 TEST_F(HexTrailTest, ATrailGridSmallerThanItsBoundsIsReadOnlyInsideItself) {
-  walk.WalkGrid.Resize(4, 6);
-  Fill(walk.WalkGrid, 1);
+  walkGrid.Resize(4, 6);
+  Fill(walkGrid, 1);
   DrawTrail();
-  EXPECT_GT(window.surface.LineCount(), 0u);
-  walk.WalkGrid.Release();
+  EXPECT_GT(bench.window.surface.LineCount(), 0u);
+  walkGrid.Release();
   DrawTrail();
-  EXPECT_EQ(window.surface.LineCount(), 0u);
+  EXPECT_EQ(bench.window.surface.LineCount(), 0u);
 }
 
 }  // namespace
