@@ -44,6 +44,11 @@ wendral_windows_test(view wendral_view wendral_test_support)
 wendral_windows_test(play wendral_play wendral_test_support)
 wendral_windows_test(app wendral_app wendral_test_support)
 wendral_windows_test(fuzz wendral_app wendral_test_support)
+# The kept fuzz inputs, as on Linux; Wine shows the Linux file system as drive Z:.
+target_sources(test_fuzz PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/checks/untrusted_input.cpp
+                                 ${CMAKE_CURRENT_SOURCE_DIR}/tools/wendral-maze/arguments.cpp)
+target_include_directories(test_fuzz PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tools)
+target_compile_definitions(test_fuzz PRIVATE WENDRAL_FUZZ_INPUTS="Z:${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz")
 
 # The tool's tests: the Windows tool, started by the Windows test program.
 if(TARGET wendral-maze)
