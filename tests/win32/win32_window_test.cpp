@@ -71,6 +71,11 @@ class Win32WindowTest : public ::testing::Test {
   }
   HWND Hwnd() const { return static_cast<HWND>(window_.Handle()); }
   HWND Child(const wchar_t* cls) const { return ::FindWindowExW(Hwnd(), nullptr, cls, nullptr); }
+  std::string StatusLine() const {
+    wchar_t text[128] = {};
+    ::SendMessageW(Child(L"Edit"), WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text));
+    return Narrow(text);
+  }
   // Runs the window's messages for `ms` milliseconds.
   void Pump(int ms) {
     const DWORD end = ::GetTickCount() + static_cast<DWORD>(ms);
@@ -136,9 +141,9 @@ TEST_F(Win32WindowTest, MenuBarShowsTheDesktopsItemsWithAccessKeysAndShortcuts) 
   ::GetMenuStringW(::GetMenu(Hwnd()), 0, caption, 64, MF_BYPOSITION);
   EXPECT_EQ(Narrow(caption), "&Action");
   EXPECT_EQ(Items(0), (std::vector<std::string>{"&New\tCtrl+N", "&Solve\tCtrl+S [grayed]", "&Clear\tCtrl+C [grayed]",
-                                                "-", "E&xit\tCtrl+E", "Copy maze &link\tCtrl+L"}));
+                                                "Copy maze &link\tCtrl+L", "-", "E&xit\tCtrl+E"}));
   EXPECT_EQ(Items(1), (std::vector<std::string>{"&Hexagonal rooms\tCtrl+H", "&Square rooms\tCtrl+Q"}));
-  EXPECT_EQ(Items(2), (std::vector<std::string>{"&About...\tCtrl+A"}));
+  EXPECT_EQ(Items(2), (std::vector<std::string>{"&How to play...", "&About...\tCtrl+A"}));
 
   window_.SetMenuChecked(Menu::Style, item::Square, true);
   window_.SetMenuEnabled(Menu::Action, item::Solve, true);
@@ -152,7 +157,7 @@ TEST_F(Win32WindowTest, MenuCommandsReachTheGameUnlessTheItemIsGreyed) {
   ::SendMessageW(Hwnd(), WM_COMMAND, CommandOfItem(0, 0), 0);  // New
   ::SendMessageW(Hwnd(), WM_COMMAND, CommandOfItem(0, 1), 0);  // Solve, greyed
   ::SendMessageW(Hwnd(), WM_COMMAND, CommandOfItem(1, 0), 0);  // Hexagonal rooms
-  ::SendMessageW(Hwnd(), WM_COMMAND, CommandOfItem(2, 0), 0);  // About
+  ::SendMessageW(Hwnd(), WM_COMMAND, CommandOfItem(2, 1), 0);  // About
   window_.SetMenuEnabled(Menu::Action, item::Solve, true);
   ::SendMessageW(Hwnd(), WM_COMMAND, CommandOfItem(0, 1), 0);
   EXPECT_EQ(events_.Events, (std::vector<std::string>{"Action 0", "Style 0", "Help 0", "Action 1"}));
@@ -160,7 +165,8 @@ TEST_F(Win32WindowTest, MenuCommandsReachTheGameUnlessTheItemIsGreyed) {
 
 TEST_F(Win32WindowTest, CopyMazeLinkPutsTheNameOnTheClipboard) {
   window_.ShowMazeName("style=square&rooms=20x12&digits=12345678&tilt=45");
-  ::SendMessageW(Hwnd(), WM_COMMAND, CommandOfItem(0, 5), 0);
+  window_.SetStatusText("Use the arrow keys to solve.");
+  ::SendMessageW(Hwnd(), WM_COMMAND, CommandOfItem(0, 3), 0);
   ASSERT_TRUE(::OpenClipboard(nullptr));
   HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
   ASSERT_NE(data, nullptr);
@@ -169,6 +175,10 @@ TEST_F(Win32WindowTest, CopyMazeLinkPutsTheNameOnTheClipboard) {
   ::CloseClipboard();
   EXPECT_EQ(Narrow(text), "style=square&rooms=20x12&digits=12345678&tilt=45");
   EXPECT_TRUE(events_.Events.empty());
+  // Said on the status line for a moment, then the game's text is back.
+  EXPECT_EQ(StatusLine(), "Link copied.");
+  ::SendMessageW(Hwnd(), WM_TIMER, 3, 0);
+  EXPECT_EQ(StatusLine(), "Use the arrow keys to solve.");
 }
 
 TEST_F(Win32WindowTest, KeysTheGameReadsReachItWithTheirShiftState) {

@@ -221,25 +221,21 @@ class WindowTest(unittest.TestCase):
         solved = wait_for(lambda: (lambda p: p if count(p, RED) > 50 else None)(capture()), "the solution")
         reds = [(x + y, x, y) for y, row in enumerate(solved[2]) for x, c in enumerate(row) if c == RED]
         _, ex, ey = max(reds)
-        # Clear takes the trail and the solution away; a click on the last room walks there, and one
-        # more step leaves by the exit.
+        # Clear takes the trail and the solution away. A click at the exit's end of the solution walks
+        # towards it, stopping where the maze branches; clicks there go on until the player walks out.
         xdo("key", "ctrl+c")
         game.wait_status(SQUARE_TEXT)  # the picture drawn again
         cleared = capture()
         self.assertEqual(count(cleared, RED), 0)
         self.assertLess(count(cleared, GREEN), count(walked, GREEN))
-        game.click(ex - 3, ey - 3)
-        trail = [0, -1, -2, -3]
-        wait_for(lambda: trail.append(count(capture(), GREEN)) or
-                 trail[-1] == trail[-2] == trail[-3] == trail[-4] > count(cleared, GREEN),
-                 "the walk to the last room", timeout=60)
-        for key, back in (("Down", "Up"), ("Right", "Left"), ("Up", "Down"), ("Left", "Right")):
-            xdo("key", key)
-            try:
-                game.wait_status("Congratulations!", timeout=3)
+        for _ in range(80):
+            game.click(ex - 3, ey - 3)
+            trail = [0, -1, -2, -3]
+            wait_for(lambda: trail.append(count(capture(), GREEN)) or trail[-1] == trail[-2] == trail[-3] == trail[-4],
+                     "the walk to end", timeout=60)
+            if game.status() == "Congratulations!":
                 break
-            except AssertionError:
-                xdo("key", back)
+        self.assertGreater(count(capture(), GREEN), count(cleared, GREEN))
         self.assertEqual(game.status(), "Congratulations!")
         # New: another maze.
         before = capture()

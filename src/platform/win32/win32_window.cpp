@@ -28,7 +28,7 @@ namespace wendral {
 namespace {
 
 constexpr wchar_t kClassName[] = L"WendralMainWindow";
-constexpr UINT_PTR kTimer1 = 1, kTimer2 = 2;
+constexpr UINT_PTR kTimer1 = 1, kTimer2 = 2, kNoteTimer = 3;
 // Menu commands: kFirstItem + 100 * menu + index; the window's own "Copy maze link" apart.
 constexpr int kFirstItem = 1000;
 constexpr int kCopyLink = 1900;
@@ -344,6 +344,15 @@ void Win32Window::CopyMazeName() {
   ::EmptyClipboard();
   if (::SetClipboardData(CF_UNICODETEXT, memory) == nullptr) ::GlobalFree(memory);  // kept by the clipboard otherwise
   ::CloseClipboard();
+  // Said on the status line for a moment; the game's own text comes back unless the game wrote anew.
+  if (!noteShown_) gameStatus_ = statusText_;
+  noteShown_ = true;
+  ShowStatus(kLinkCopiedNote);
+  ::SetTimer(Wnd(hwnd_), kNoteTimer, kWindowNoteMs, nullptr);
+}
+
+void Win32Window::ShowStatus(const std::string& text) {
+  if (status_ != nullptr) ::SetWindowTextW(static_cast<HWND>(status_), Wide(text).c_str());
 }
 
 bool Win32Window::IsMinimized() const { return hwnd_ != nullptr && ::IsIconic(Wnd(hwnd_)) != 0; }
@@ -356,7 +365,9 @@ void Win32Window::Refresh() {
 }
 
 void Win32Window::SetStatusText(const std::string& text) {
-  if (status_ != nullptr) ::SetWindowTextW(static_cast<HWND>(status_), Wide(text).c_str());
+  statusText_ = text;
+  noteShown_ = false;
+  ShowStatus(text);
 }
 
 std::int16_t Win32Window::ScrollValue() const {
@@ -585,6 +596,9 @@ std::intptr_t Win32Window::Message(unsigned message, std::uintptr_t wParam, std:
       } else if (wParam == kTimer2 && timer2_) {
         timer2_ = false;
         if (Live()) events_->Timer2_Timer();
+      } else if (wParam == kNoteTimer && noteShown_) {
+        noteShown_ = false;
+        ShowStatus(gameStatus_);
       }
       return 0;
     case WM_VSCROLL:

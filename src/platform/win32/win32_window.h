@@ -74,6 +74,8 @@ class Win32Window : public WindowBase {
   void Command(int id);
   void TiltBar(int request);
   void CopyMazeName();
+  // Shows a text on the status line (the game's, or the window's own note).
+  void ShowStatus(const std::string& text);
   void Paint();
   // Realizes the game's palette in the window's device context, if it uses one: true if colours changed.
   bool RealizeIn(void* dc, bool background);
@@ -102,6 +104,9 @@ class Win32Window : public WindowBase {
   bool timer1_ = false, timer2_ = false;
   std::vector<std::vector<bool>> present_, enabled_, checked_;
   std::string mazeName_;
+  std::string statusText_;  // the game's status text
+  bool noteShown_ = false;  // the window's own note ("Link copied.") stands over it
+  std::string gameStatus_;  // the game's text under the note
   GdiSurface surface_;
   DeviceContext dc_;
 };
