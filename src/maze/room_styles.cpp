@@ -64,12 +64,14 @@ constexpr std::array<RoomStyleFacts, kRoomStyleCount> kStyles = {{
 }};
 
 static_assert(ListsStylesInOrder(kStyles), "the table lists the styles in the order of RoomStyle");
+#ifndef WENDRAL_UBSAN  // see CMakeLists.txt: checked in every other build
 static_assert(FillsEveryRow(kStyles, &RoomStyleFacts::Name, &RoomStyleFacts::Adjective, &RoomStyleFacts::StepX,
                             &RoomStyleFacts::StepY, &RoomStyleFacts::CheckRoomCounts, &RoomStyleFacts::Layout,
                             &RoomStyleFacts::RoomsForArea, &RoomStyleFacts::LayoutForArea, &RoomStyleFacts::MakeLattice,
                             &RoomStyleFacts::Generate, &RoomStyleFacts::Evaluate, &RoomStyleFacts::Carve,
                             &RoomStyleFacts::MarkCarvedPath),
               "every style has its layout rules, its lattice, its generators and its carver");
+#endif
 
 }  // namespace
 

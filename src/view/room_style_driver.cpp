@@ -20,7 +20,9 @@ constexpr std::array<DriverMaker, kRoomStyleCount> kDriverMakers = {{
 }};
 
 static_assert(ListsStylesInOrder(kDriverMakers), "one driver maker per room style, in the order of RoomStyle");
+#ifndef WENDRAL_UBSAN  // see CMakeLists.txt: checked in every other build
 static_assert(FillsEveryRow(kDriverMakers, &DriverMaker::Make), "every room style has a driver");
+#endif
 
 }  // namespace
 
