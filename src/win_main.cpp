@@ -9,12 +9,6 @@
 #include "maze/named_maze.h"
 #include "platform/win32/win32_window.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 namespace {

@@ -10,12 +10,6 @@
 #include "app/menu_table.h"
 #include "platform/win32/win32_window.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 #undef MessageBox
 #undef IsMinimized

@@ -6,12 +6,6 @@
 #include <vector>
 
 // The system's headers come after the game's: their RGB, PALETTEINDEX and GetRValue are macros.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 namespace wendral {
