@@ -106,7 +106,8 @@ class Search {
     long long candidate;
   };
 
-  void Measure(Maze& scratch, long long first, long long end, SearchBest& mine, Next& next) const;
+  void Measure(Maze& scratch, detail::CarveWorkspace& ws, long long first, long long end, SearchBest& mine,
+               Next& next) const;
   void MeasureFirst(Maze& maze);
   void Job(Maze& scratch);
   long long MeasureChunks(Maze& scratch, SearchBest& mine, bool isCaller);
@@ -152,16 +153,16 @@ Search::Search(RoomStyle style, const std::string& seedText, const Maze& maze, c
       clock_(limit, counted_, threads_),
       best_{firstBestTouches_, 0, -1} {}
 
-// Runs candidates first..end-1 and keeps the earliest of the best of them in `mine`; `next.digits` are
-// those of candidate `next.candidate`, the one after the thread's last chunk.
-void Search::Measure(Maze& scratch, long long first, long long end, SearchBest& mine, Next& next) const {
+// Runs candidates first..end-1 on the thread's workspace `ws` and keeps the earliest of the best of them in
+// `mine`; `next.digits` are those of candidate `next.candidate`, the one after the thread's last chunk.
+void Search::Measure(Maze& scratch, detail::CarveWorkspace& ws, long long first, long long end, SearchBest& mine,
+                     Next& next) const {
   SeedDigits& digits = next.digits;
   if (next.candidate != first) {
     digits = firstDigits_;
     AdvanceSeedDigits(digits, first);
   }
   next.candidate = end;
-  detail::CarveWorkspace& ws = detail::ThreadWorkspace();
   for (long long i = first; i < end; ++i) {
     const PathMeasures m = detail::MeasureSearchCandidate(style_, digits, scratch, ws);
     if (CandidateBeatsBest(m.PathLength, m.PathTouches, mine.length, mine.touches, roomCount_)) {
@@ -175,7 +176,7 @@ void Search::Measure(Maze& scratch, long long first, long long end, SearchBest& 
 // gives that one candidate on any number of threads.
 void Search::MeasureFirst(Maze& maze) {
   Next next{firstDigits_, 0};
-  Measure(maze, 0, 1, best_, next);
+  Measure(maze, detail::ThreadWorkspace(), 0, 1, best_, next);
   measured_ = firstShared_ = 1;
   const double elapsed = clock_.Elapsed();
   if (clock_.TimeIsUp(elapsed)) stop_.store(true, std::memory_order_relaxed);
@@ -184,6 +185,9 @@ void Search::MeasureFirst(Maze& maze) {
 
 // The chunks one thread measures; returns how many candidates it measured.
 long long Search::MeasureChunks(Maze& scratch, SearchBest& mine, bool isCaller) {
+  // Looked up once: a chunk may be a single candidate, and where thread-local storage is emulated (the
+  // Windows build) a lookup costs as much as a small candidate's carving.
+  detail::CarveWorkspace& ws = detail::ThreadWorkspace();
   Next next{firstDigits_, 0};
   long long done = 0;
   while (!stop_.load(std::memory_order_relaxed)) {
@@ -195,7 +199,7 @@ long long Search::MeasureChunks(Maze& scratch, SearchBest& mine, bool isCaller) 
       if (first >= limit_.CandidateCount) break;
       if (end > limit_.CandidateCount) end = limit_.CandidateCount;
     }
-    Measure(scratch, first, end, mine, next);
+    Measure(scratch, ws, first, end, mine, next);
     done += end - first;
     if (isCaller && !counted_) {
       const double elapsed = clock_.Elapsed();
