@@ -253,6 +253,35 @@ TEST_F(Win32WindowTest, ClientAreaAndControlsFollowTheDesignAndResizes) {
   EXPECT_EQ(events_.Events, (std::vector<std::string>{"Resize", "Resize"}));
 }
 
+// A move to a screen of another density keeps the game's client area in pixels (no resize of the
+// game's: the same maze, drawn sharper) and tells the game that the ratio changed.
+TEST_F(Win32WindowTest, ANewScreenDensityKeepsThePixelsAndRedrawsInDevicePixels) {
+  const WindowGeometry before = window_.Geometry();
+  RECT outer{}, client{};
+  ::GetWindowRect(Hwnd(), &outer);
+  ::GetClientRect(Hwnd(), &client);
+  const UINT dpi = 2 * ::GetDpiForWindow(Hwnd());
+  // What the system suggests: the frame as it is, around a client area twice as large in device pixels.
+  RECT suggested = outer;
+  suggested.right += client.right;
+  suggested.bottom += client.bottom;
+  ::SendMessageW(Hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+
+  const WindowGeometry after = window_.Geometry();
+  EXPECT_EQ(after.DevicePixelRatio, 2 * before.DevicePixelRatio);
+  EXPECT_EQ(after.ClientWidthPixels, before.ClientWidthPixels);
+  EXPECT_EQ(after.ClientHeightPixels, before.ClientHeightPixels);
+  EXPECT_EQ(events_.Events, (std::vector<std::string>{"RatioChanged"}));
+
+  // A resize at the new density is counted in the game's pixels, not in device pixels.
+  events_.Events.clear();
+  ::GetWindowRect(Hwnd(), &outer);
+  ::SetWindowPos(Hwnd(), nullptr, 0, 0, outer.right - outer.left + 200, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(window_.ClientWidthPixels(), before.ClientWidthPixels + 100);
+  EXPECT_EQ(events_.Events, (std::vector<std::string>{"Resize"}));
+}
+
 // The picture's pixel as red, green, blue.
 COLORREF PixelAt(const GdiSurface& surface, int x, int y) {
   return ::GetPixel(static_cast<::HDC>(surface.MemoryDc()), x, y) & 0xffffff;
