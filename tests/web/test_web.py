@@ -1,7 +1,8 @@
 """The web page in a real headless browser: the first picture, walking, Solve, Clear, New, both styles,
 the tilt bar, resizing, the About box, Exit, named mazes against wendral-maze's own pictures, a bad
 address, the page's size and the speed of its maze search; on an emulated phone: taps, swipes, the
-page's targets and width, sharing; installing, offline play, and no long task.
+page's targets and width, the tilt bar's thumb, a walk under reduced motion, sharing; installing,
+offline play, and no long task.
 
 Run by scripts/test-web.sh: python3 tests/web/test_web.py SITE_DIR WENDRAL_MAZE
 """
