@@ -1,7 +1,8 @@
 """The web page in a real headless browser: the first picture, walking, Solve, Clear, New, both styles,
 the tilt bar, resizing, the About box, Exit, named mazes against wendral-maze's own pictures, a bad
 address, the page's size and the speed of its maze search; on an emulated phone: taps, swipes, the
-page's targets and width, sharing; installing, offline play, and no long task.
+page's targets and width, the tilt bar's thumb, a walk under reduced motion, sharing; installing,
+offline play, and no long task.
 
 Run by scripts/test-web.sh: python3 tests/web/test_web.py SITE_DIR WENDRAL_MAZE
 """
@@ -932,6 +933,96 @@ class Phone(Browser):
             self.assertEqual(self.client_size(), [size[0], size[1] - 45])
             canvas = self.js("var c = document.getElementById('canvas'); return [c.width, c.height]")
             self.assertEqual(canvas, [size[0] * 3, (size[1] - 45) * 3])
+
+    def tilt_thumb(self):
+        """The tilt bar's thumb: its centre (page CSS pixels), width and height, and the bar's value."""
+        return self.js("""
+            var r = document.getElementById('tilt-thumb').getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2, r.width, r.height,
+                    Number(document.getElementById('tilt').value)];""")
+
+    def drag(self, x, y, dy):
+        """A finger put down at a point of the page, moved dy CSS pixels down (up if negative) and lifted."""
+        self.touch("touchStart", (x, y))
+        for part in range(1, 5):
+            self.touch("touchMove", (x, y + dy * part / 4))
+        self.touch("touchEnd")
+
+    def test_only_a_touch_that_starts_on_its_thumb_moves_the_tilt_bar(self):
+        for size in ((390, 844), (844, 390)):
+            with self.subTest(size=size):
+                self.open_phone("#style=square&rooms=6x8&digits=38371842&tilt=40", size=size)
+                left, top, width, height = self.js("var r = document.getElementById('tilt').getBoundingClientRect();"
+                                                   "return [r.left, r.top, r.width, r.height]")
+                x, y, w, h, value = self.tilt_thumb()
+                # A thumb a finger can hold, on the bar where the tilt of the maze's name puts it.
+                self.assertGreaterEqual(min(w, h), 44)
+                self.assertEqual(value, 50)
+                self.assertAlmostEqual(y, top + h / 2 + (height - h) * (50 - 30) / 30, delta=1)
+                self.assertAlmostEqual(x, left + width / 2, delta=1)
+
+                # Touches that start elsewhere on the bar: a finger running down the whole edge (and over
+                # the thumb), one running up it, taps at either end and just past the thumb. Nothing
+                # tilts, walks or is drawn again, and the page does not move.
+                green, beeps, done = self.count(GREEN), self.beeps(), self.pictures()
+                for start, dy in ((top + 4, height - 8), (top + height - 4, 8 - height), (top + 4, 0),
+                                  (top + height - 4, 0), (y - h / 2 - 6, 0), (y + h / 2 + 6, 0), (y + h / 2 + 6, -40)):
+                    self.drag(x, start, dy)
+                time.sleep(0.3)
+                self.assertEqual(self.tilt_thumb(), [x, y, w, h, 50])
+                self.assertEqual((self.pictures(), self.fragment()["tilt"]), (done, "40"))
+                self.assertEqual((self.count(GREEN), self.beeps()), (green, beeps))
+                self.assertEqual(self.js("return [scrollX, scrollY, visualViewport.scale]"), [0, 0, 1])
+
+                # A drag that starts anywhere on the thumb, up to 21 pixels from its centre across or
+                # along the bar, takes it with the finger: four steps' travel is four steps, and the
+                # maze is drawn again at the new tilt.
+                step = (height - h) / 30
+                for dx, dy in ((0, 0), (-21, 0), (21, 0), (0, -21), (0, 21)):
+                    x, y, w, h, value = self.tilt_thumb()
+                    by = 4 if value <= 45 else -4
+                    done = self.pictures()
+                    self.drag(x + dx, y + dy, by * step)
+                    self.assertEqual(self.tilt_thumb()[4], value + by, "a drag from (%d, %d) off the centre" % (dx, dy))
+                    self.wait_picture(done)
+                    self.wait_for(lambda: self.fragment()["tilt"] == str(90 - value - by), what="the new tilt")
+                    self.assertAlmostEqual(self.tilt_thumb()[1], y + by * step, delta=1)
+
+    def next_frame_print(self):
+        """The canvas's print as the second frame from now shows it."""
+        return self.driver.execute_async_script("""
+            var done = arguments[arguments.length - 1];
+            requestAnimationFrame(function () { requestAnimationFrame(function () {
+              var c = document.getElementById('canvas'), d = new Uint32Array(c.getContext('2d').getImageData(0, 0, c.width, c.height).data.buffer);
+              var h = 0;
+              for (var i = 0; i < d.length; i++) h = (Math.imul(h, 31) + d[i]) | 0;
+              done([c.width, c.height, h]);
+            }); });""")
+
+    def test_with_reduced_motion_a_tapped_walk_lands_at_once(self):
+        # The player walks the solution but for its last step, then taps the start room: the walk back
+        # runs the whole trail, two dozen steps. Shown step by step it is under way two frames after the
+        # tap; with reduced motion asked for it is over by then, and ends in the same picture.
+        style, rooms, digits, tilt = self.MAZES[0]
+        name = "#style=%s&rooms=%s&digits=%s&tilt=%d" % (style, rooms, digits, tilt)
+        path = solution_directions(style, rooms, digits)[:-1]
+        self.assertGreater(len(path), 15)
+        seen = {}
+        try:
+            for motion in ("no-preference", "reduce"):
+                self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                    "features": [{"name": "prefers-reduced-motion", "value": motion}]})
+                self.open_phone(name)
+                self.assertEqual(self.js("return matchMedia('(prefers-reduced-motion: reduce)').matches"), motion == "reduce")
+                self.press(*[SQUARE_KEYS[d] for d in path])
+                walked = self.settled()
+                self.tap(*self.room_centre(rooms_along(style, [])[0]))
+                seen[motion] = (walked, self.next_frame_print(), self.settled())
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+        walked, first, last = seen["no-preference"]
+        self.assertNotIn(first, (walked, last), "step by step: under way")
+        self.assertEqual(seen["reduce"], (walked, last, last))
 
     def test_share_maze_shares_the_address_or_copies_it(self):
         self.open_phone("#style=square&rooms=6x8&digits=38371842&tilt=45")
