@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""What a screen reader hears from the desktop game: wendral plays a small named maze on an X display
+with the accessibility bus running, and this client, over AT-SPI, finds the game and its picture,
+presses keys and listens. Every step, wall and the exit must reach it as a change of the focused
+picture's description, two identical ones in a row included.
+
+Usage (on an X display, inside a D-Bus session): screen_reader_test.py WENDRAL
+Every wait is bounded; a failure says what was awaited and what came instead.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# A 3 x 3 maze of square rooms: the start room (top left) opens down and right; down leads to a room
+# with a dead end below it and the way on to the right; the exit is below the bottom right room.
+MAZE = "style=square&rooms=3x3&digits=00000001&tilt=45"
+
+# Each key and the words it must bring, as a pattern: the room's place on the trail with the open ways
+# in direction order (left, down, right, up), a wall, or the exit.
+STEPS = [
+    ("Down", r"^Room 2 .*Open: down, right, up \(back\)\.$"),
+    ("Left", r"^A wall left\.$"),
+    ("Left", r"^A wall left\.$"),  # the same words again must be heard again
+    ("Down", r"^Room 3 .*Open: up \(back\)\.$"),
+    ("Up", r"^Room 2 .*Open: down, right, up \(back\)\.$"),  # back out of the dead end
+    ("Right", r"^Room 3 .*Open: left \(back\), down\.$"),
+    ("Down", r"^Room 4 .*Open: right, up \(back\)\.$"),
+    ("Right", r"^Room 5 .*Open: left \(back\), down \(the exit\), up\.$"),
+    ("Right", r"^A wall right\.$"),
+    ("Down", r"^Out through the exit\. Congratulations!$"),
+]
+
+DESCRIPTION_CHANGED = "object:property-change:accessible-description"
+START_SECONDS = 30.0  # the game's start, its accessibility and the first picture
+EVENT_SECONDS = 5.0   # one key's announcement
+
+
+class Failure(Exception):
+    pass
+
+
+def pump(seconds):
+    """Lets the accessibility events in for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def wait_for(test, what, seconds):
+    end = time.monotonic() + seconds
+    while True:
+        value = test()
+        if value:
+            return value
+        if time.monotonic() >= end:
+            raise Failure("timed out after %.0f s waiting for %s" % (seconds, what))
+        pump(0.1)
+
+
+def children(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+
+
+def find(node, test):
+    if test(node):
+        return node
+    for child in children(node):
+        found = find(child, test)
+        if found is not None:
+            return found
+    return None
+
+
+def the_game(pid):
+    for app in children(Atspi.get_desktop(0)):
+        try:
+            if app.get_process_id() == pid:
+                return app
+        except GLib.Error:
+            pass  # an application that went away meanwhile
+    return None
+
+
+def status_text(status):
+    return Atspi.Text.get_text(status, 0, Atspi.Text.get_character_count(status))
+
+
+def states(node):
+    return {s.value_nick for s in node.get_state_set().get_states()}
+
+
+def press(key):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=10)
+
+
+def main():
+    game_path = sys.argv[1]
+    Atspi.init()
+    heard = []
+    listener = Atspi.EventListener.new(lambda event: heard.append(
+        (event.source, event.source.get_description(), event.any_data)))
+    # Listening before the game starts: the game's toolkit sends only the events someone listens to.
+    listener.register(DESCRIPTION_CHANGED)
+
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    game = subprocess.Popen([game_path, MAZE], env=env, stdout=subprocess.DEVNULL)
+    try:
+        app = wait_for(lambda: the_game(game.pid), "wendral on the accessibility bus", START_SECONDS)
+        picture = wait_for(lambda: find(app, lambda n: n.get_name() == "Maze"),
+                           "the picture (an object named Maze) in wendral's tree", START_SECONDS)
+        status = wait_for(lambda: find(app, lambda n: n.get_name() == "Status"),
+                          "the status line (named Status)", START_SECONDS)
+        # Keys walk once the picture is drawn: the status line then says how to play.
+        wait_for(lambda: "arrow keys" in status_text(status),
+                 "the status line to say how to walk (now %r)" % status_text(status), START_SECONDS)
+        window = wait_for(lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(game.pid)],
+            capture_output=True, text=True, timeout=10).stdout.split(), "wendral's window", START_SECONDS)[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
+        wait_for(lambda: "focused" in states(picture), "the picture to take the keyboard focus (it has %s)"
+                 % sorted(states(picture)), START_SECONDS)
+
+        faults = []
+        for number, (key, pattern) in enumerate(STEPS, 1):
+            heard.clear()
+            press(key)
+            what = "key %d (%s)" % (number, key)
+            try:
+                wait_for(lambda: heard, "an %s event after %s, which should say /%s/ (the picture's "
+                         "description is now %r)" % (DESCRIPTION_CHANGED, what, pattern,
+                                                     picture.get_description()), EVENT_SECONDS)
+            except Failure as e:
+                faults.append(str(e))
+                continue
+            pump(0.2)  # anything else the key sent
+            for source, words, data in heard:
+                if source != picture:
+                    faults.append("%s: the event came from %s %r, not the picture"
+                                  % (what, source.get_role_name(), source.get_name()))
+                elif not re.search(pattern, words):
+                    faults.append("%s: the picture says %r, not /%s/" % (what, words, pattern))
+                elif isinstance(data, str) and data != words:
+                    # Newer toolkits send the new words with the event, which a reader may speak as is.
+                    faults.append("%s: the event carries %r but the picture says %r" % (what, data, words))
+                elif not isinstance(data, str) and data != picture:
+                    # Older ones send the object, whose description the reader then reads.
+                    faults.append("%s: the event carries %r, neither the words nor the picture" % (what, data))
+            if "focused" not in states(picture):
+                faults.append("%s: the picture lost the focus; a reader speaks the description of the "
+                              "focused object only" % what)
+        if "Congratulations" not in status_text(status):
+            faults.append("the status line says %r after the exit" % status_text(status))
+        if faults:
+            raise Failure("\n".join(faults))
+        print("screen_reader_test: %d keys, each heard as the picture's new description" % len(STEPS))
+    finally:
+        game.terminate()
+        try:
+            game.wait(10)
+        except subprocess.TimeoutExpired:
+            game.kill()
+            game.wait()
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as e:
+        print("screen_reader_test: FAILED:\n" + str(e), file=sys.stderr)
+        sys.exit(1)
