@@ -1,6 +1,7 @@
 // The main window over Qt Widgets.
 #include "platform/qt/qt_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -204,7 +205,15 @@ void QtWindow::CopyMazeName() {
 }
 
 void QtWindow::Announce(const std::string& text) {
-  client_->setAccessibleDescription(QString::fromStdString(text));
+  const QString words = QString::fromStdString(text);
+  if (client_->accessibleDescription() != words) {
+    client_->setAccessibleDescription(words);
+    return;
+  }
+  // The same words again (a second wall hit): the description does not change, and Qt may then send
+  // nothing, yet the player must hear it again.
+  QAccessibleEvent said(client_, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&said);
 }
 
 QWidget* QtWindow::ClientWidget() const { return client_; }
