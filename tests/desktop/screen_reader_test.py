@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """What a screen reader hears from the desktop game: wendral plays a small named maze on an X display
 with the accessibility bus running, and this client, over AT-SPI, finds the game and its picture,
-presses keys and listens. Every step, wall and the exit must reach it as a change of the focused
-picture's description, two identical ones in a row included.
+presses keys and listens. Every step, wall and the exit must reach it once, as a change of the
+focused picture's description that brings the words with it, two identical ones in a row included.
 
 Usage (on an X display, inside a D-Bus session): screen_reader_test.py WENDRAL
 Every wait is bounded; a failure says what was awaited and what came instead.
@@ -147,19 +147,20 @@ def main():
             except Failure as e:
                 faults.append(str(e))
                 continue
-            pump(0.2)  # anything else the key sent
-            for source, words, data in heard:
-                if source != picture:
-                    faults.append("%s: the event came from %s %r, not the picture"
-                                  % (what, source.get_role_name(), source.get_name()))
-                elif not re.search(pattern, words):
-                    faults.append("%s: the picture says %r, not /%s/" % (what, words, pattern))
-                elif isinstance(data, str) and data != words:
-                    # Newer toolkits send the new words with the event, which a reader may speak as is.
-                    faults.append("%s: the event carries %r but the picture says %r" % (what, data, words))
-                elif not isinstance(data, str) and data != picture:
-                    # Older ones send the object, whose description the reader then reads.
-                    faults.append("%s: the event carries %r, neither the words nor the picture" % (what, data))
+            pump(0.3)  # anything else the key sent
+            if len(heard) > 1:
+                faults.append("%s: %d events; a reader would say it %d times: %r"
+                              % (what, len(heard), len(heard), [words for _, words, _ in heard]))
+            source, words, data = heard[0]
+            if source != picture:
+                faults.append("%s: the event came from %s %r, not the picture"
+                              % (what, source.get_role_name(), source.get_name()))
+            elif not re.search(pattern, words):
+                faults.append("%s: the picture says %r, not /%s/" % (what, words, pattern))
+            elif data != words:
+                # A reader speaks the words the event brings (Orca does), not the description it could
+                # ask for.
+                faults.append("%s: the event brings %r, not the picture's words %r" % (what, data, words))
             if "focused" not in states(picture):
                 faults.append("%s: the picture lost the focus; a reader speaks the description of the "
                               "focused object only" % what)
@@ -167,7 +168,7 @@ def main():
             faults.append("the status line says %r after the exit" % status_text(status))
         if faults:
             raise Failure("\n".join(faults))
-        print("screen_reader_test: %d keys, each heard as the picture's new description" % len(STEPS))
+        print("screen_reader_test: %d keys, each heard once, with its words" % len(STEPS))
     finally:
         game.terminate()
         try:

@@ -1,7 +1,6 @@
 // The main window over Qt Widgets.
 #include "platform/qt/qt_window.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +18,7 @@
 
 #include "platform/menu_bar.h"
 #include "platform/qt/app_icon.h"
+#include "platform/qt/spoken_picture.h"
 
 namespace wendral {
 
@@ -30,6 +30,7 @@ class ClientArea : public QWidget {
   explicit ClientArea(QtWindow* owner) : QWidget(owner), owner_(owner) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    MakeSpokenPicture(this);  // before anything asks for its accessibility
     setAccessibleName("Maze");
   }
 
@@ -204,17 +205,7 @@ void QtWindow::CopyMazeName() {
   noteTimer_.start();
 }
 
-void QtWindow::Announce(const std::string& text) {
-  const QString words = QString::fromStdString(text);
-  if (client_->accessibleDescription() != words) {
-    client_->setAccessibleDescription(words);
-    return;
-  }
-  // The same words again (a second wall hit): the description does not change, and Qt may then send
-  // nothing, yet the player must hear it again.
-  QAccessibleEvent said(client_, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&said);
-}
+void QtWindow::Announce(const std::string& text) { SayOnPicture(client_, QString::fromStdString(text)); }
 
 QWidget* QtWindow::ClientWidget() const { return client_; }
 QWidget* QtWindow::TiltBar() const { return vscroll1_; }
