@@ -4,13 +4,18 @@ with the accessibility bus running, and this client, over AT-SPI, finds the game
 presses keys and listens. Every step, wall and the exit must reach it once, as a change of the
 focused picture's description that brings the words with it, two identical ones in a row included.
 
-Usage (on an X display, inside a D-Bus session): screen_reader_test.py WENDRAL
+With --orca, the screen reader Orca runs too, and each key's words must be among what it spoke (the
+speech lines of its debug log), in order: the words a blind player hears.
+
+Usage (on an X display, inside a D-Bus session): screen_reader_test.py WENDRAL [--orca]
 Every wait is bounded; a failure says what was awaited and what came instead.
 """
+import argparse
 import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -44,6 +49,43 @@ EVENT_SECONDS = 5.0   # one key's announcement
 
 class Failure(Exception):
     pass
+
+
+class Orca:
+    """The screen reader, speaking into its debug log, which it writes out in full when it stops."""
+
+    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{.*\})?$")
+
+    def __init__(self, folder):
+        self.log = os.path.join(folder, "orca.debug")
+        # Settings of its own, in memory and in the folder: the user's Orca stays as it is.
+        env = dict(os.environ, GSETTINGS_BACKEND="memory", HOME=folder, XDG_CONFIG_HOME=folder,
+                   XDG_DATA_HOME=folder)
+        self.process = subprocess.Popen(["orca", "--debug-file=" + self.log], env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def started():
+            if self.process.poll() is not None:
+                raise Failure("orca ended at once with status %d (does another Orca run for this user?)"
+                              % self.process.returncode)
+            return any(app.get_name() == "orca" for app in children(Atspi.get_desktop(0)))
+        wait_for(started, "Orca on the accessibility bus", START_SECONDS)
+        pump(2.0)  # its listeners registered
+
+    def spoken(self):
+        """Stops Orca and gives everything it said."""
+        stop(self.process)
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            return [m.group(1) for m in map(self.SPEECH.search, f.read().splitlines()) if m]
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def pump(seconds):
@@ -109,7 +151,10 @@ def press(key):
 
 
 def main():
-    game_path = sys.argv[1]
+    parser = argparse.ArgumentParser()
+    parser.add_argument("game")
+    parser.add_argument("--orca", action="store_true", help="also check what Orca speaks")
+    args = parser.parse_args()
     Atspi.init()
     heard = []
     listener = Atspi.EventListener.new(lambda event: heard.append(
@@ -117,6 +162,36 @@ def main():
     # Listening before the game starts: the game's toolkit sends only the events someone listens to.
     listener.register(DESCRIPTION_CHANGED)
 
+    with tempfile.TemporaryDirectory() as folder:
+        orca = Orca(folder) if args.orca else None
+        faults = []
+        try:
+            play(args.game, heard)
+        except Failure as e:
+            faults.append(str(e))
+        finally:
+            said = orca.spoken() if orca is not None else None
+        if said is not None:
+            try:
+                check_speech(said)
+            except Failure as e:
+                faults.append(str(e))
+        if faults:
+            raise Failure("\n".join(faults))
+
+
+def check_speech(said):
+    """Each key's words, in order, among what Orca said (it says other things too: the window, the
+    picture's name when it takes the focus)."""
+    rest = iter(said)
+    for number, (key, pattern) in enumerate(STEPS, 1):
+        if not any(re.search(pattern, words) for words in rest):
+            raise Failure("Orca did not say /%s/ for key %d (%s) after the words before it; it said %r"
+                          % (pattern, number, key, said))
+    print("screen_reader_test: Orca said every key's words, in order")
+
+
+def play(game_path, heard):
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     game = subprocess.Popen([game_path, MAZE], env=env, stdout=subprocess.DEVNULL)
     try:
@@ -160,7 +235,8 @@ def main():
             elif data != words:
                 # A reader speaks the words the event brings (Orca does), not the description it could
                 # ask for.
-                faults.append("%s: the event brings %r, not the picture's words %r" % (what, data, words))
+                brought = "the object itself" if isinstance(data, Atspi.Accessible) else repr(data)
+                faults.append("%s: the event brings %s instead of the words %r" % (what, brought, words))
             if "focused" not in states(picture):
                 faults.append("%s: the picture lost the focus; a reader speaks the description of the "
                               "focused object only" % what)
@@ -170,12 +246,7 @@ def main():
             raise Failure("\n".join(faults))
         print("screen_reader_test: %d keys, each heard once, with its words" % len(STEPS))
     finally:
-        game.terminate()
-        try:
-            game.wait(10)
-        except subprocess.TimeoutExpired:
-            game.kill()
-            game.wait()
+        stop(game)
 
 
 if __name__ == "__main__":
