@@ -101,13 +101,15 @@ def pump(seconds):
 
 
 def wait_for(test, what, seconds):
+    """test's first true value within the time; `what` (or what it gives, if callable) names it."""
     end = time.monotonic() + seconds
     while True:
         value = test()
         if value:
             return value
         if time.monotonic() >= end:
-            raise Failure("timed out after %.0f s waiting for %s" % (seconds, what))
+            named = what() if callable(what) else what
+            raise Failure("timed out after %.0f s waiting for %s" % (seconds, named))
         pump(0.1)
 
 
@@ -142,6 +144,12 @@ def status_text(status):
     return Atspi.Text.get_text(status, 0, Atspi.Text.get_character_count(status))
 
 
+def described(node):
+    """The description as the game gives it now, not as remembered from an event."""
+    node.clear_cache()
+    return node.get_description()
+
+
 def states(node):
     return {s.value_nick for s in node.get_state_set().get_states()}
 
@@ -157,8 +165,7 @@ def main():
     args = parser.parse_args()
     Atspi.init()
     heard = []
-    listener = Atspi.EventListener.new(lambda event: heard.append(
-        (event.source, event.source.get_description(), event.any_data)))
+    listener = Atspi.EventListener.new(lambda event: heard.append((event.source, event.any_data)))
     # Listening before the game starts: the game's toolkit sends only the events someone listens to.
     listener.register(DESCRIPTION_CHANGED)
 
@@ -202,13 +209,15 @@ def play(game_path, heard):
                           "the status line (named Status)", START_SECONDS)
         # Keys walk once the picture is drawn: the status line then says how to play.
         wait_for(lambda: "arrow keys" in status_text(status),
-                 "the status line to say how to walk (now %r)" % status_text(status), START_SECONDS)
+                 lambda: "the status line to say how to walk (it says %r)" % status_text(status),
+                 START_SECONDS)
         window = wait_for(lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(game.pid)],
             capture_output=True, text=True, timeout=10).stdout.split(), "wendral's window", START_SECONDS)[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
-        wait_for(lambda: "focused" in states(picture), "the picture to take the keyboard focus (it has %s)"
-                 % sorted(states(picture)), START_SECONDS)
+        wait_for(lambda: "focused" in states(picture),
+                 lambda: "the picture to take the keyboard focus (it is %s)" % sorted(states(picture)),
+                 START_SECONDS)
 
         faults = []
         for number, (key, pattern) in enumerate(STEPS, 1):
@@ -216,17 +225,18 @@ def play(game_path, heard):
             press(key)
             what = "key %d (%s)" % (number, key)
             try:
-                wait_for(lambda: heard, "an %s event after %s, which should say /%s/ (the picture's "
-                         "description is now %r)" % (DESCRIPTION_CHANGED, what, pattern,
-                                                     picture.get_description()), EVENT_SECONDS)
+                wait_for(lambda: heard, lambda: "an %s event after %s, which should say /%s/ (the "
+                         "picture's description is %r)" % (DESCRIPTION_CHANGED, what, pattern,
+                                                           described(picture)), EVENT_SECONDS)
             except Failure as e:
                 faults.append(str(e))
                 continue
             pump(0.3)  # anything else the key sent
             if len(heard) > 1:
                 faults.append("%s: %d events; a reader would say it %d times: %r"
-                              % (what, len(heard), len(heard), [words for _, words, _ in heard]))
-            source, words, data = heard[0]
+                              % (what, len(heard), len(heard), [data for _, data in heard]))
+            source, data = heard[0]
+            words = described(picture)
             if source != picture:
                 faults.append("%s: the event came from %s %r, not the picture"
                               % (what, source.get_role_name(), source.get_name()))
