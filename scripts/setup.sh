@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libstb-dev
           appstream desktop-file-utils valgrind xvfb xauth
+          at-spi2-core dbus gir1.2-atspi-2.0 python3-gi xdotool orca
           debhelper dpkg-dev lintian man-db bash-completion clang-tidy python3 "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -119,14 +120,16 @@ TEST_F(PointerGame, ControlsHaveAccessibleNames) {
 TEST_F(PointerGame, AStepIsSaidAsThePicturesDescription) {
   window->show();
   ASSERT_TRUE(WaitForPicture());
+  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(window->ClientWidget());
+  ASSERT_NE(picture, nullptr);
   const std::vector<int> solution = testing::SolutionDirections(form->GetMaze().Grid, RoomStyle::Square);
   static const int kKeys[4] = {Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up};
   PressOn(window->ClientWidget(), kKeys[solution.at(0)]);
-  EXPECT_TRUE(window->ClientWidget()->accessibleDescription().startsWith("Room 2 of your trail. Open:"))
-      << window->ClientWidget()->accessibleDescription().toStdString();
+  EXPECT_TRUE(picture->text(QAccessible::Description).startsWith("Room 2 of your trail. Open:"))
+      << picture->text(QAccessible::Description).toStdString();
   PressOn(window->ClientWidget(), kKeys[(solution.at(0) + 2) % 4]);
   PressOn(window->ClientWidget(), Qt::Key_Up);  // from the start room: the entrance, a wall
-  EXPECT_EQ(window->ClientWidget()->accessibleDescription(), "A wall up.");
+  EXPECT_EQ(picture->text(QAccessible::Description), "A wall up.");
 }
 
 TEST_F(PointerGame, CtrlLCopiesTheNameOfTheMazeOnScreen) {

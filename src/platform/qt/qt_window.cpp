@@ -18,6 +18,7 @@
 
 #include "platform/menu_bar.h"
 #include "platform/qt/app_icon.h"
+#include "platform/qt/spoken_picture.h"
 
 namespace wendral {
 
@@ -29,6 +30,7 @@ class ClientArea : public QWidget {
   explicit ClientArea(QtWindow* owner) : QWidget(owner), owner_(owner) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    MakeSpokenPicture(this);  // before anything asks for its accessibility
     setAccessibleName("Maze");
   }
 
@@ -203,9 +205,7 @@ void QtWindow::CopyMazeName() {
   noteTimer_.start();
 }
 
-void QtWindow::Announce(const std::string& text) {
-  client_->setAccessibleDescription(QString::fromStdString(text));
-}
+void QtWindow::Announce(const std::string& text) { SayOnPicture(client_, QString::fromStdString(text)); }
 
 QWidget* QtWindow::ClientWidget() const { return client_; }
 QWidget* QtWindow::TiltBar() const { return vscroll1_; }
