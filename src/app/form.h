@@ -113,6 +113,8 @@ class frmWendral : public FormEvents {
   const std::string& SeedText() const { return seedText_; }
   double TiltDegrees() const { return tiltDegrees_; }
   RoomStyle SelectedStyle() const { return selectedStyle_; }
+  // The colour set the pictures are drawn in.
+  ColourScheme Colours() const { return colours_; }
   // True once a maze has been laid out; until then no cycle draws.
   bool MazeLaidOut() const { return mazeDriver_ != nullptr; }
   // The style of the maze laid out last (square before any).
@@ -198,6 +200,9 @@ class frmWendral : public FormEvents {
   void AnnounceMaze();
   void ReadTilt();
   void ShowStyleChecks();
+  // The shades (and the palette, if the display uses one) made afresh from the colour set chosen, the
+  // window told, and the set's item checked.
+  void UseChosenColours();
   void ReleaseGameObjects();
   // Keys, clicks and swipes walk only on a finished picture of a playable maze, before Solve and the exit.
   bool CanWalk() const;
@@ -226,6 +231,7 @@ class frmWendral : public FormEvents {
   bool solutionShown_ = false;
   bool exitReached_ = false;
   RoomStyle selectedStyle_ = kDefaultRoomStyle;
+  ColourScheme colours_ = ColourScheme::Standard;
 
   // The game's values.
   Maze maze_;

@@ -1,5 +1,5 @@
-// The menu commands (New, Solve, Clear, Exit, the two room styles) and the About box. Each command
-// changes the game state and hands the rest to the event cycle; only Solve draws directly.
+// The menu commands (New, Solve, Clear, Exit, the two room styles, the colour sets) and the About box.
+// Each command changes the game state and hands the rest to the event cycle; only Solve draws directly.
 #include "app/form.h"
 
 namespace wendral {
@@ -58,6 +58,19 @@ void frmWendral::mnuActionItem_Click(std::int16_t index) {
 }
 
 void frmWendral::mnuStyleItem_Click(std::int16_t index) {
+  if (const std::optional<ColourScheme> colours = ColoursOfMenuItem(index)) {
+    // Other colours: the same maze and trail drawn again (a repaint), the solution if it was shown.
+    if (*colours == colours_ || runState_ == CycleStage::Closing) return;
+    colours_ = *colours;
+    UseChosenColours();
+    if (window_.IsMinimized()) return;
+    if (runState_ == CycleStage::Idle && !drawPending_ && !MazePlayable()) {
+      window_.Cls();  // nothing drawn (a window too small): the empty area in the new background
+      return;
+    }
+    window_.Refresh();
+    return;
+  }
   const std::optional<RoomStyle> chosen = StyleOfMenuItem(index);
   if (!chosen) return;
   if (*chosen == selectedStyle_) return;  // already the chosen style

@@ -119,7 +119,7 @@ void FakeWindow::Close() {
 void FakeWindow::Cls() {
   ++clears;
   // The device context's surface: the recorder, or whatever a test or benchmark put in its place.
-  if (dc_.surface != nullptr) dc_.surface->Clear(RGB(255, 255, 255));
+  if (dc_.surface != nullptr) dc_.surface->Clear(Background());
 }
 
 void FakeWindow::Refresh() {

@@ -316,7 +316,7 @@ void WebWindow::Present() {
   }
 }
 
-void WebWindow::Cls() { paced_.Clear(RGB(255, 255, 255)); }
+void WebWindow::Cls() { paced_.Clear(Background()); }
 
 void WebWindow::Refresh() {
   if (Live()) events_->Form_Paint();
