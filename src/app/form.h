@@ -161,6 +161,8 @@ class frmWendral : public FormEvents {
   void StopPicture();
   void EnterMinimized();
   void EnterTooSmall(const WindowGeometry& geometry);
+  // The client area has no room for a picture, only for the status line's message.
+  static bool TooSmallForMaze(const WindowGeometry& geometry);
   // The controls placed for a client area fit for a maze.
   void PlaceControls(const WindowGeometry& geometry);
   // The window closes: no more cycles, timers or walks; the game's objects go.

@@ -64,8 +64,8 @@ void frmWendral::mnuStyleItem_Click(std::int16_t index) {
     colours_ = *colours;
     UseChosenColours();
     if (window_.IsMinimized()) return;
-    if (runState_ == CycleStage::Idle && !drawPending_ && !MazePlayable()) {
-      window_.Cls();  // nothing drawn (a window too small): the empty area in the new background
+    if (TooSmallForMaze(window_.Geometry())) {
+      window_.Cls();  // no picture there: only the empty area in the new background
       return;
     }
     window_.Refresh();

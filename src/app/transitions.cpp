@@ -78,9 +78,8 @@ void frmWendral::FollowWindow(bool keepMaze) {
     EnterMinimized();
     return;
   }
-  // In twips, the controls' unit.
   const WindowGeometry geometry = window_.Geometry();
-  if (static_cast<float>(3.0f * geometry.StatusHeightTwips) > ToTwips(geometry.ClientHeightPixels)) {
+  if (TooSmallForMaze(geometry)) {
     EnterTooSmall(geometry);
     return;
   }
@@ -93,6 +92,11 @@ void frmWendral::FollowWindow(bool keepMaze) {
   }
   wasMinimized_ = false;
   window_.Refresh();
+}
+
+// In twips, the controls' unit: a client area less than three status lines high.
+bool frmWendral::TooSmallForMaze(const WindowGeometry& geometry) {
+  return static_cast<float>(3.0f * geometry.StatusHeightTwips) > ToTwips(geometry.ClientHeightPixels);
 }
 
 void frmWendral::AskForNewMaze() {
