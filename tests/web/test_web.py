@@ -625,6 +625,15 @@ class Page(Browser):
         self.assertEqual(menubar(), "rgb(32, 32, 32)")
         self.press(SQUARE_KEYS[path[0]], SQUARE_KEYS[path[1]])
         self.wait_for(lambda: self.count((0, 230, 255)) > 0, what="the dark set's trail")
+        # The dark page passes the accessibility audit (its colour contrast among it), in the About box too.
+        if os.environ.get("WENDRAL_AXE"):
+            self.assertEqual(self.audit_accessibility(), [])
+            self.click_menu(2, 0)
+            self.wait_for(lambda: self.driver.find_element(By.ID, "about").is_displayed(), what="the About box")
+            self.assertEqual(self.js("return getComputedStyle(document.getElementById('about')).backgroundColor"),
+                             "rgb(36, 36, 36)")
+            self.assertEqual(self.audit_accessibility(), [])
+            self.driver.find_element(By.ID, "about-ok").click()
         # The player's choice wins over the browser's preference: the same maze and trail, redrawn.
         done = self.pictures()
         self.click_menu(1, 3)
@@ -648,7 +657,6 @@ class Page(Browser):
         self.click_menu(0, 1)
         self.wait_for(lambda: self.count((170, 0, 60)) > 100, what="the high-contrast solution")
         self.assertEqual(self.count(RED), 0)
-        self.assertEqual(self.audit_accessibility() if os.environ.get("WENDRAL_AXE") else [], [])
 
     def test_page_is_small_and_its_speed_is_reported(self):
         size = sum(os.path.getsize(os.path.join(SITE, f)) for f in ("index.html", "index.js", "index.wasm"))
