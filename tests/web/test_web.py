@@ -298,7 +298,10 @@ class Page(Browser):
                     ["menu-share", "menuitem", "Share maze", "", False], "-",
                     ["menu-0-4", "menuitem", "Exit", "Ctrl+E", False]]],
         ["Style", [["menu-1-0", "menuitemradio", "Hexagonal rooms", "Ctrl+H", False],
-                   ["menu-1-1", "menuitemradio", "Square rooms", "Ctrl+Q", False]]],
+                   ["menu-1-1", "menuitemradio", "Square rooms", "Ctrl+Q", False], "-",
+                   ["menu-1-3", "menuitemradio", "Standard colours", "", False],
+                   ["menu-1-4", "menuitemradio", "High contrast", "", False],
+                   ["menu-1-5", "menuitemradio", "Dark colours", "", False]]],
         ["Help", [["menu-2-1", "menuitem", "How to play...", "", False],
                   ["menu-2-0", "menuitem", "About...", "Ctrl+A", False]]]]
 
