@@ -140,8 +140,9 @@ class frmWendral : public FormEvents {
   static std::string SeedTextFromClock(float seconds);
   // The About box's message, pieces joined by carriage returns.
   static std::string AboutMessage();
-  // Help's "How to play": the goal and how to walk, by keys and mouse or by touch.
-  static std::string HowToPlayMessage(bool touchFirst);
+  // Help's "How to play": the goal and how to walk, by keys and mouse or by touch, and the lines as
+  // the colour set draws them.
+  static std::string HowToPlayMessage(bool touchFirst, ColourScheme colours = ColourScheme::Standard);
 
  private:
   // ---- the shell's transitions (src/app/transitions.cpp), each setting its flags together ----

@@ -138,6 +138,26 @@ TEST_F(Colours, TheSetInUseChangesNothingAndStepsUseTheNewSet) {
   }
 }
 
+// How to play names the lines as the set in use draws them.
+TEST_F(Colours, HowToPlayNamesTheLinesInTheSetsColours) {
+  const struct {
+    std::int16_t item;
+    const char* says;
+    const char* saysNot;
+  } sets[] = {{item::HighContrastColours, "black line", "green"},
+              {item::DarkColours, "cyan line", "green"},
+              {item::StandardColours, "green line", "cyan"}};
+  ShowAndDraw();
+  for (const auto& s : sets) {
+    window.ClickMenu(Menu::Style, s.item);
+    window.messageBoxes.clear();
+    window.ClickMenu(Menu::Help, item::HowToPlay);
+    ASSERT_EQ(window.messageBoxes.size(), 1u);
+    EXPECT_NE(window.messageBoxes[0].second.find(s.says), std::string::npos) << s.says;
+    EXPECT_EQ(window.messageBoxes[0].second.find(s.saysNot), std::string::npos) << s.saysNot;
+  }
+}
+
 // A window too small for a maze shows no picture: another set only clears it to its background.
 TEST_F(Colours, ATooSmallWindowIsClearedToTheNewBackground) {
   ShowAndDraw();
