@@ -113,6 +113,8 @@ class frmWendral : public FormEvents {
   const std::string& SeedText() const { return seedText_; }
   double TiltDegrees() const { return tiltDegrees_; }
   RoomStyle SelectedStyle() const { return selectedStyle_; }
+  // The colour set the pictures are drawn in.
+  ColourScheme Colours() const { return colours_; }
   // True once a maze has been laid out; until then no cycle draws.
   bool MazeLaidOut() const { return mazeDriver_ != nullptr; }
   // The style of the maze laid out last (square before any).
@@ -138,8 +140,9 @@ class frmWendral : public FormEvents {
   static std::string SeedTextFromClock(float seconds);
   // The About box's message, pieces joined by carriage returns.
   static std::string AboutMessage();
-  // Help's "How to play": the goal and how to walk, by keys and mouse or by touch.
-  static std::string HowToPlayMessage(bool touchFirst);
+  // Help's "How to play": the goal and how to walk, by keys and mouse or by touch, and the lines as
+  // the colour set draws them.
+  static std::string HowToPlayMessage(bool touchFirst, ColourScheme colours = ColourScheme::Standard);
 
  private:
   // ---- the shell's transitions (src/app/transitions.cpp), each setting its flags together ----
@@ -159,6 +162,8 @@ class frmWendral : public FormEvents {
   void StopPicture();
   void EnterMinimized();
   void EnterTooSmall(const WindowGeometry& geometry);
+  // The client area has no room for a picture, only for the status line's message.
+  static bool TooSmallForMaze(const WindowGeometry& geometry);
   // The controls placed for a client area fit for a maze.
   void PlaceControls(const WindowGeometry& geometry);
   // The window closes: no more cycles, timers or walks; the game's objects go.
@@ -198,6 +203,9 @@ class frmWendral : public FormEvents {
   void AnnounceMaze();
   void ReadTilt();
   void ShowStyleChecks();
+  // The shades (and the palette, if the display uses one) made afresh from the colour set chosen, the
+  // window told, and the set's item checked.
+  void UseChosenColours();
   void ReleaseGameObjects();
   // Keys, clicks and swipes walk only on a finished picture of a playable maze, before Solve and the exit.
   bool CanWalk() const;
@@ -226,6 +234,7 @@ class frmWendral : public FormEvents {
   bool solutionShown_ = false;
   bool exitReached_ = false;
   RoomStyle selectedStyle_ = kDefaultRoomStyle;
+  ColourScheme colours_ = ColourScheme::Standard;
 
   // The game's values.
   Maze maze_;

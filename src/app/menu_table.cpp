@@ -54,10 +54,29 @@ constexpr bool EachStyleOnce() {
 }
 static_assert(EachStyleOnce(), "one Style menu row per room style");
 
+// The colour sets below them.
+constexpr std::array<ColourMenuRow, kColourSchemeCount> kColourMenuRows = {{
+    {item::StandardColours, ColourScheme::Standard, "colours-standard", "S&tandard colours"},
+    {item::HighContrastColours, ColourScheme::HighContrast, "colours-high-contrast", "High &contrast"},
+    {item::DarkColours, ColourScheme::Dark, "colours-dark", "&Dark colours"},
+}};
+
+constexpr bool EachSchemeOnceInOrder() {
+  for (std::size_t k = 0; k < kColourMenuRows.size(); ++k) {
+    if (static_cast<std::size_t>(kColourMenuRows[k].Scheme) != k) return false;
+  }
+  return true;
+}
+static_assert(EachSchemeOnceInOrder(), "one Style menu row per colour set, in the sets' order");
+
 std::vector<MenuItemDescription> StyleMenuItems() {
   std::vector<MenuItemDescription> items;
   for (const StyleMenuRow& row : kStyleMenuRows) {
     items.push_back(Checked(Item(row.Item, row.Name, row.Caption, row.Shortcut), kStyleGroup));
+  }
+  items.push_back(Item(item::StyleSeparator, "colours-separator", "-"));
+  for (const ColourMenuRow& row : kColourMenuRows) {
+    items.push_back(Checked(Item(row.Item, row.Name, row.Caption), kColourGroup));
   }
   return items;
 }
@@ -69,6 +88,15 @@ const std::array<StyleMenuRow, kRoomStyleCount>& StyleMenuRows() { return kStyle
 std::optional<RoomStyle> StyleOfMenuItem(std::int16_t index) {
   for (const StyleMenuRow& row : kStyleMenuRows) {
     if (row.Item == index) return row.Style;
+  }
+  return std::nullopt;
+}
+
+const std::array<ColourMenuRow, kColourSchemeCount>& ColourMenuRows() { return kColourMenuRows; }
+
+std::optional<ColourScheme> ColoursOfMenuItem(std::int16_t index) {
+  for (const ColourMenuRow& row : kColourMenuRows) {
+    if (row.Item == index) return row.Scheme;
   }
   return std::nullopt;
 }

@@ -1,5 +1,7 @@
-// The menu commands (New, Solve, Clear, Exit, the two room styles) and the About box. Each command
-// changes the game state and hands the rest to the event cycle; only Solve draws directly.
+// The menu commands (New, Solve, Clear, Exit, the two room styles, the colour sets) and the About box.
+// Each command changes the game state and hands the rest to the event cycle; only Solve draws directly.
+#include <array>
+
 #include "app/form.h"
 
 namespace wendral {
@@ -10,11 +12,19 @@ std::string frmWendral::AboutMessage() {
   return std::string(text::kTitle) + cr + cr + copyright + cr + cr + "Wendral is free software under the MIT licence.";
 }
 
-std::string frmWendral::HowToPlayMessage(bool touchFirst) {
+std::string frmWendral::HowToPlayMessage(bool touchFirst, ColourScheme colours) {
   const std::string cr(1, '\r');
   const std::string goal = "Walk from the entrance at the far edge of the maze to the exit at the near edge.";
-  const std::string trail =
-      "The green line is your trail; it turns yellow where you turn back. Solve shows the way in red.";
+  // The lines as each colour set draws them.
+  constexpr std::array<const char*, kColourSchemeCount> kTrailWords = {
+      "The green line is your trail; it turns yellow where you turn back. Solve shows the way in red.",
+      "The wide black line is your trail; it turns thin and blue where you turn back. Solve shows the way "
+      "in crimson.",
+      "The wide cyan line is your trail; it turns thin and yellow where you turn back. Solve shows the way "
+      "in salmon.",
+  };
+  const auto set = static_cast<std::size_t>(colours);
+  const std::string trail = kTrailWords[set < kTrailWords.size() ? set : 0];
   if (touchFirst) {
     return goal + cr + cr + "Swipe to take a step; swipe and hold to keep walking." + cr +
            "Tap a room to walk towards it: the walk stops where the way branches, so each choice is yours." +
@@ -58,6 +68,19 @@ void frmWendral::mnuActionItem_Click(std::int16_t index) {
 }
 
 void frmWendral::mnuStyleItem_Click(std::int16_t index) {
+  if (const std::optional<ColourScheme> colours = ColoursOfMenuItem(index)) {
+    // Other colours: the same maze and trail drawn again (a repaint), the solution if it was shown.
+    if (*colours == colours_ || runState_ == CycleStage::Closing) return;
+    colours_ = *colours;
+    UseChosenColours();
+    if (window_.IsMinimized()) return;
+    if (TooSmallForMaze(window_.Geometry())) {
+      window_.Cls();  // no picture there: only the empty area in the new background
+      return;
+    }
+    window_.Refresh();
+    return;
+  }
   const std::optional<RoomStyle> chosen = StyleOfMenuItem(index);
   if (!chosen) return;
   if (*chosen == selectedStyle_) return;  // already the chosen style
@@ -68,7 +91,7 @@ void frmWendral::mnuStyleItem_Click(std::int16_t index) {
 
 void frmWendral::mnuHelpItem_Click(std::int16_t index) {
   if (index == item::HowToPlay) {
-    window_.MessageBox(text::kHowToPlayTitle, HowToPlayMessage(window_.TouchFirst()));
+    window_.MessageBox(text::kHowToPlayTitle, HowToPlayMessage(window_.TouchFirst(), colours_));
     return;
   }
   window_.MessageBox(text::kTitle, AboutMessage());

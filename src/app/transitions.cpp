@@ -18,6 +18,11 @@ std::optional<std::string> frmWendral::BrokenShellInvariant(const ShownControls&
   int checkedStyles = 0;
   for (const StyleMenuRow& row : StyleMenuRows()) checkedStyles += window_.MenuChecked(Menu::Style, row.Item) ? 1 : 0;
   if (checkedStyles != 1) return "not exactly one style item checked";
+  int checkedColours = 0;
+  for (const ColourMenuRow& row : ColourMenuRows()) {
+    checkedColours += window_.MenuChecked(Menu::Style, row.Item) ? 1 : 0;
+  }
+  if (checkedColours != 1) return "not exactly one colour item checked";
   if (shown.SolveEnabled != shown.ClearEnabled) return "Solve and Clear disagree";
   if (shown.SolveEnabled && (drawPending_ || PictureInProgress(runState_))) {
     return "Solve enabled while a cycle is unfinished";
@@ -36,7 +41,16 @@ void frmWendral::Form_Load() {
   ShowStyleChecks();
   window_.SetMenuEnabled(Menu::Action, item::Solve, false);
   window_.SetMenuEnabled(Menu::Action, item::Clear, false);
-  shades_.Remake(window_.Hdc());
+  colours_ = window_.PreferredColours();
+  UseChosenColours();
+}
+
+void frmWendral::UseChosenColours() {
+  shades_.Remake(window_.Hdc(), colours_);
+  window_.UseColours(colours_, shades_.Get().Background());
+  for (const ColourMenuRow& row : ColourMenuRows()) {
+    window_.SetMenuChecked(Menu::Style, row.Item, colours_ == row.Scheme);
+  }
 }
 
 void frmWendral::Form_Paint() { Redraw(); }
@@ -64,9 +78,8 @@ void frmWendral::FollowWindow(bool keepMaze) {
     EnterMinimized();
     return;
   }
-  // In twips, the controls' unit.
   const WindowGeometry geometry = window_.Geometry();
-  if (static_cast<float>(3.0f * geometry.StatusHeightTwips) > ToTwips(geometry.ClientHeightPixels)) {
+  if (TooSmallForMaze(geometry)) {
     EnterTooSmall(geometry);
     return;
   }
@@ -79,6 +92,11 @@ void frmWendral::FollowWindow(bool keepMaze) {
   }
   wasMinimized_ = false;
   window_.Refresh();
+}
+
+// In twips, the controls' unit: a client area less than three status lines high.
+bool frmWendral::TooSmallForMaze(const WindowGeometry& geometry) {
+  return static_cast<float>(3.0f * geometry.StatusHeightTwips) > ToTwips(geometry.ClientHeightPixels);
 }
 
 void frmWendral::AskForNewMaze() {

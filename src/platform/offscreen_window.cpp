@@ -11,7 +11,7 @@ OffscreenWindow::OffscreenWindow(int widthPx, int heightPx, Surface& surface, do
   dc_.surface = &surface;
 }
 
-void OffscreenWindow::Cls() { dc_.surface->Clear(RGB(255, 255, 255)); }
+void OffscreenWindow::Cls() { dc_.surface->Clear(Background()); }
 
 void OffscreenWindow::SetScrollValue(std::int16_t value) {
   if (value < WindowDesign::kScrollMin) value = WindowDesign::kScrollMin;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ namespace wendral {
 
 // The menus, in the order of the menu bar.
 enum class Menu { Action = 0, Style = 1, Help = 2 };
+
+// The picture's colour sets a player can choose: the standard colours, high contrast, dark.
+enum class ColourScheme { Standard = 0, HighContrast = 1, Dark = 2 };
+inline constexpr std::size_t kColourSchemeCount = 3;
 
 // Which windows show a menu item.
 enum class MenuShows { Everywhere, Desktop, Page };
@@ -126,8 +131,14 @@ class Window {
   // drawn in device pixels (the client area's pixels times this ratio, rounded) and shown one to one.
   // Every size the window reports stays in pixels or twips (see Geometry).
   virtual double DevicePixelRatio() const { return 1.0; }
-  // Fills the client area with the background colour (white).
+  // Fills the client area with the background colour (white unless UseColours says otherwise).
   virtual void Cls() = 0;
+  // The colours the player's system asks for (a web page reads the browser's contrast and colour-scheme
+  // preferences): the game's first pictures use them. Standard where the window cannot tell.
+  virtual ColourScheme PreferredColours() const { return ColourScheme::Standard; }
+  // The pictures are drawn in `scheme` from now on, on `background`, which Cls fills with. A window
+  // whose own parts can follow the scheme (the page's menus, status line and dialogs) does.
+  virtual void UseColours(ColourScheme /*scheme*/, COLORREF /*background*/) {}
   // Runs Form_Paint before it returns.
   virtual void Refresh() = 0;
   virtual HDC Hdc() = 0;
@@ -196,6 +207,15 @@ class WindowBase : public Window {
   void SetScrollHeightTwips(float height) override { scrollHeight_ = height; ControlsMoved(); }
   void SetScrollLeftTwips(float left) override { scrollLeft_ = left; ControlsMoved(); }
 
+  void UseColours(ColourScheme scheme, COLORREF background) override {
+    colours_ = scheme;
+    background_ = background & 0xffffffu;
+    ColoursChanged();
+  }
+  ColourScheme Colours() const { return colours_; }
+  // The colour Cls fills the client area with.
+  COLORREF Background() const { return background_; }
+
   int ClientWidthPixels() const { return clientWidthPx_; }
   int ClientHeightPixels() const { return clientHeightPx_; }
   // Control geometry in twips: left, top, width, height.
@@ -209,6 +229,8 @@ class WindowBase : public Window {
  protected:
   // Called after a control was moved or sized, so a real window can follow.
   virtual void ControlsMoved() {}
+  // Called after UseColours, so a window can recolour its own parts.
+  virtual void ColoursChanged() {}
   void SetClientPixels(int width, int height) {
     clientWidthPx_ = width < 0 ? 0 : width;
     clientHeightPx_ = height < 0 ? 0 : height;
@@ -225,6 +247,8 @@ class WindowBase : public Window {
   float scrollLeft_ = WindowDesign::kScrollLeft;
   float scrollWidth_ = WindowDesign::kScrollWidth;
   float scrollHeight_ = WindowDesign::kScrollHeight;
+  ColourScheme colours_ = ColourScheme::Standard;
+  COLORREF background_ = RGB(255, 255, 255);
 };
 
 // A window's own note on the status line after its "Copy maze link", shown for kWindowNoteMs; then the

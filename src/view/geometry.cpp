@@ -74,9 +74,8 @@ float DrawingHeight(const WindowGeometry& window) {
   return device.ClientHeight - device.StatusHeight;
 }
 
-int LineWidthInDevicePixels(double ratio) {
-  constexpr double kLineWidth = 2.0;  // pixels
-  const double width = std::round(kLineWidth * ratio);
+int LineWidthInDevicePixels(double ratio, int pixels) {
+  const double width = std::round(static_cast<double>(pixels) * ratio);
   if (!(width >= 1)) return 1;
   return width > 64 ? 64 : static_cast<int>(width);
 }

@@ -74,8 +74,8 @@ DrawingArea DeviceArea(const WindowGeometry& window);
 // single precision: the `drawingHeight` of ProjectPoint for a view computed on DeviceArea.
 float DrawingHeight(const WindowGeometry& window);
 
-// The width in device pixels of the trail and solution lines, which are 2 pixels wide: 2 x ratio to
-// the nearest whole device pixel, at least 1 and at most 64.
-int LineWidthInDevicePixels(double ratio);
+// The width in device pixels of a trail or solution line `pixels` pixels wide (2 in the standard
+// colours): pixels x ratio to the nearest whole device pixel, at least 1 and at most 64.
+int LineWidthInDevicePixels(double ratio, int pixels = 2);
 
 }  // namespace wendral

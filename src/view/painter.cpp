@@ -48,7 +48,7 @@ void Painter::DrawPathLine(FloorPoint from, FloorPoint to, Shade shade) const {
   const WindowPoint a = Project({from.x, from.y, kWallHeight});
   const WindowPoint b = Project({to.x, to.y, kWallHeight});
   const HDC dc = window_.Hdc();
-  const HPEN pen = CreatePen(dc, PS_SOLID, LineWidthInDevicePixels(ratio_), shades_.ShadeColor(shade));
+  const HPEN pen = CreatePen(dc, PS_SOLID, LineWidthInDevicePixels(ratio_, shades_.LinePixels(shade)), shades_.ShadeColor(shade));
   if (pen == 0) return;
   const HGDIOBJ old = SelectObject(dc, pen);
   MoveToEx(dc, a.x, a.y, nullptr);

@@ -32,8 +32,9 @@ class Painter {
   // The near face and the top of a block 2 units tall on a footprint given far-left, far-right,
   // near-right, near-left.
   void DrawBlockFrontTop(const std::array<FloorPoint, 4>& corners, Shade shade) const;
-  // A line 2 pixels wide (in device pixels, 2 x the ratio rounded) at the height of the wall tops, from
-  // one floor point to another.
+  // A line at the height of the wall tops, from one floor point to another, as wide as the shades' set
+  // draws lines of that pen shade (2 pixels in the standard set; in device pixels, that times the ratio
+  // rounded).
   void DrawPathLine(FloorPoint from, FloorPoint to, Shade shade) const;
 
   void FillQuad(const std::array<WindowPoint, 4>& points, Shade shade) const;

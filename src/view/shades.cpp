@@ -4,7 +4,7 @@
 
 namespace wendral {
 
-void Shades::InitShades(HDC dc) {
+void Shades::InitShades(HDC dc, ColourScheme scheme) {
   const std::int32_t planes = GetDeviceCaps(dc, PLANES);
   const std::int32_t bits = GetDeviceCaps(dc, BITSPIXEL);
   // 32-bit arithmetic as the display reports it; a product of 31 bits or more never needs a palette,
@@ -20,18 +20,13 @@ void Shades::InitShades(HDC dc) {
     UsePalette = n - c >= 16;
   }
 
+  Set = &ColourSetOf(scheme);
   PaletteRecord = LOGPALETTE{};
-  for (int i = 0; i <= 12; ++i) {
-    const auto v = static_cast<std::uint8_t>(256 * i / 13);
-    PaletteRecord.palPalEntry[static_cast<std::size_t>(i)] = PALETTEENTRY{v, v, v, PC_NOCOLLAPSE};
-    ShadeColors[static_cast<std::size_t>(i)] = RGB(v, v, v);
+  for (std::size_t i = 0; i < 16; ++i) {
+    const Rgb c = Set->ShadeRgb[i];
+    PaletteRecord.palPalEntry[i] = PALETTEENTRY{c.Red, c.Green, c.Blue, PC_NOCOLLAPSE};
+    ShadeColors[i] = RGB(c.Red, c.Green, c.Blue);
   }
-  PaletteRecord.palPalEntry[13] = PALETTEENTRY{255, 255, 0, PC_NOCOLLAPSE};
-  PaletteRecord.palPalEntry[14] = PALETTEENTRY{0, 255, 0, PC_NOCOLLAPSE};
-  PaletteRecord.palPalEntry[15] = PALETTEENTRY{255, 0, 0, PC_NOCOLLAPSE};
-  ShadeColors[13] = RGB(255, 255, 0);
-  ShadeColors[14] = RGB(0, 255, 0);
-  ShadeColors[15] = RGB(255, 0, 0);
   ShadeColors[16] = 0;
 
   if (UsePalette) GamePalette = CreatePalette(dc, PaletteRecord);

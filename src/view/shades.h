@@ -1,33 +1,35 @@
 // The sixteen shades of the pictures and how they reach the display: red-green-blue colours, or
-// indices into the game's own palette when the display works with a palette.
+// indices into the game's own palette when the display works with a palette; from one colour set.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "platform/gdi.h"
+#include "view/colour_sets.h"
 
 namespace wendral {
-
-// 0..12 greys from black towards white, 13 yellow, 14 green, 15 red.
-using Shade = std::int16_t;
-constexpr Shade kShadeYellow = 13, kShadeGreen = 14, kShadeRed = 15;
 
 class Shades {
  public:
   // Decides between palette and colours from what the device context reports, fills the colour table
-  // and the palette record, and makes the game palette when one is used.
-  void InitShades(HDC dc);
+  // and the palette record from the colour set of `scheme`, and makes the game palette when one is used.
+  void InitShades(HDC dc, ColourScheme scheme = ColourScheme::Standard);
   // Deletes the game palette, if one was made.
   void Release();
 
   // The colour reference of a shade for brushes and pens.
   COLORREF ShadeColor(Shade shade) const;
+  // The width of a line in the pen shade `pen`, in pixels of the client area.
+  int LinePixels(Shade pen) const { return Set->LineWidth(pen); }
+  // What the client area is cleared to under these shades.
+  COLORREF Background() const { return RGB(Set->Background.Red, Set->Background.Green, Set->Background.Blue); }
   // The palette bracket around every piece of drawing (PaintSession holds it): opened before, closed
   // after with what the opening returned. Both do nothing without a palette.
   HPALETTE OpenPalette(HDC dc) const;
   void ClosePalette(HDC dc, HPALETTE old) const;
 
+  const ColourSet* Set = &ColourSetOf(ColourScheme::Standard);
   bool UsePalette = false;
   std::array<COLORREF, 17> ShadeColors{};
   LOGPALETTE PaletteRecord{};
@@ -41,15 +43,15 @@ class Shades {
 class ScopedShades {
  public:
   ScopedShades() = default;
-  explicit ScopedShades(HDC dc) { shades_.InitShades(dc); }
+  explicit ScopedShades(HDC dc, ColourScheme scheme = ColourScheme::Standard) { shades_.InitShades(dc, scheme); }
   ~ScopedShades() { shades_.Release(); }
   ScopedShades(const ScopedShades&) = delete;
   ScopedShades& operator=(const ScopedShades&) = delete;
 
   // Decides the shades afresh from what a device context reports now; a palette made before is deleted.
-  void Remake(HDC dc) {
+  void Remake(HDC dc, ColourScheme scheme = ColourScheme::Standard) {
     Reset();
-    shades_.InitShades(dc);
+    shades_.InitShades(dc, scheme);
   }
   // Empty again, the game palette (if any) deleted.
   void Reset() {

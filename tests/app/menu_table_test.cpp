@@ -34,6 +34,10 @@ TEST(MenuTable, HoldsTheGamesItemsAtTheirIndexes) {
       {Menu::Action, item::Exit, "E&xit", "Ctrl+E", true, 0},
       {Menu::Style, item::Hexagonal, "&Hexagonal rooms", "Ctrl+H", true, kStyleGroup},
       {Menu::Style, item::Square, "&Square rooms", "Ctrl+Q", true, kStyleGroup},
+      {Menu::Style, item::StyleSeparator, "-", "", true, 0},
+      {Menu::Style, item::StandardColours, "S&tandard colours", "", true, kColourGroup},
+      {Menu::Style, item::HighContrastColours, "High &contrast", "", true, kColourGroup},
+      {Menu::Style, item::DarkColours, "&Dark colours", "", true, kColourGroup},
       {Menu::Help, item::HowToPlay, "&How to play...", "", true, 0},
       {Menu::Help, item::About, "&About...", "Ctrl+A", true, 0},
   };
@@ -55,14 +59,35 @@ TEST(MenuTable, HoldsTheGamesItemsAtTheirIndexes) {
     EXPECT_EQ(found->Shows, MenuShows::Everywhere) << e.caption;
   }
   EXPECT_EQ(IndexedItemCount(bar, Menu::Action), 5);
-  EXPECT_EQ(IndexedItemCount(bar, Menu::Style), 2);
+  EXPECT_EQ(IndexedItemCount(bar, Menu::Style), 6);
   EXPECT_EQ(IndexedItemCount(bar, Menu::Help), 2);
 }
 
-// Each room style of the table has one item of the Style menu, and that item chooses it.
+// Each room style of the table has one item of the Style menu, and that item chooses it; so has each
+// colour set, in its own check group. No item chooses both, and the separator chooses nothing.
 TEST(MenuTable, EveryRoomStyleHasOneStyleItem) {
-  const std::vector<MenuItemDescription>& items = GameMenus()[static_cast<std::size_t>(Menu::Style)].Items;
+  const std::vector<MenuItemDescription>& all = GameMenus()[static_cast<std::size_t>(Menu::Style)].Items;
+  std::vector<MenuItemDescription> items;
+  for (const MenuItemDescription& it : all) {
+    if (it.CheckGroup == kStyleGroup) items.push_back(it);
+  }
   ASSERT_EQ(items.size(), RoomStyles().size());
+  std::vector<MenuItemDescription> colourItems;
+  for (const MenuItemDescription& it : all) {
+    const auto index = static_cast<std::int16_t>(it.Index);
+    EXPECT_FALSE(StyleOfMenuItem(index) && ColoursOfMenuItem(index)) << it.Caption;
+    if (it.IsSeparator()) {
+      EXPECT_FALSE(StyleOfMenuItem(index) || ColoursOfMenuItem(index));
+    }
+    if (it.CheckGroup == kColourGroup) {
+      EXPECT_TRUE(ColoursOfMenuItem(index)) << it.Caption;
+      colourItems.push_back(it);
+    }
+  }
+  ASSERT_EQ(colourItems.size(), kColourSchemeCount);
+  for (std::size_t k = 0; k < kColourSchemeCount; ++k) {
+    EXPECT_EQ(ColoursOfMenuItem(static_cast<std::int16_t>(colourItems[k].Index)), static_cast<ColourScheme>(k));
+  }
   for (const RoomStyleFacts& f : RoomStyles()) {
     int rows = 0;
     for (const StyleMenuRow& row : StyleMenuRows()) {
@@ -75,7 +100,8 @@ TEST(MenuTable, EveryRoomStyleHasOneStyleItem) {
   for (const MenuItemDescription& it : items) {
     EXPECT_TRUE(StyleOfMenuItem(static_cast<std::int16_t>(it.Index))) << it.Caption;
   }
-  EXPECT_FALSE(StyleOfMenuItem(static_cast<std::int16_t>(items.size())));
+  EXPECT_FALSE(StyleOfMenuItem(static_cast<std::int16_t>(all.size())));
+  EXPECT_FALSE(ColoursOfMenuItem(static_cast<std::int16_t>(all.size())));
   EXPECT_FALSE(StyleOfMenuItem(-1));
 }
 

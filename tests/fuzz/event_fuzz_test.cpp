@@ -94,8 +94,10 @@ Event RandomEvent(std::mt19937& rng) {
       e.a = 0, e.b = std::uniform_int_distribution<int>(0, 3)(rng);  // New, Solve, Clear, the separator
     } else if (m < 58) {
       e.a = 0, e.b = 4;  // Exit
+    } else if (m < 90) {
+      e.a = 1, e.b = std::uniform_int_distribution<int>(0, 1)(rng);  // the room styles
     } else if (m < 97) {
-      e.a = 1, e.b = std::uniform_int_distribution<int>(0, 1)(rng);
+      e.a = 1, e.b = std::uniform_int_distribution<int>(2, 5)(rng);  // the separator, the colour sets
     } else {
       e.a = 2, e.b = 0;
     }

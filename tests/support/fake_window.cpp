@@ -102,7 +102,7 @@ std::int16_t FakeWindow::PressKey(std::int16_t keyCode, std::int16_t shift) {
 void FakeWindow::ClickMenu(Menu menu, std::int16_t index) {
   if (!Live()) return;
   const auto m = static_cast<std::size_t>(menu);
-  if (index < 0 || index >= 5 || !enabled_[m][static_cast<std::size_t>(index)]) return;  // disabled items do nothing
+  if (index < 0 || index >= kItemsPerMenu || !enabled_[m][static_cast<std::size_t>(index)]) return;  // disabled items do nothing
   switch (menu) {
     case Menu::Action: events_->mnuActionItem_Click(index); break;
     case Menu::Style: events_->mnuStyleItem_Click(index); break;
@@ -119,7 +119,7 @@ void FakeWindow::Close() {
 void FakeWindow::Cls() {
   ++clears;
   // The device context's surface: the recorder, or whatever a test or benchmark put in its place.
-  if (dc_.surface != nullptr) dc_.surface->Clear(RGB(255, 255, 255));
+  if (dc_.surface != nullptr) dc_.surface->Clear(Background());
 }
 
 void FakeWindow::Refresh() {
@@ -149,19 +149,19 @@ void FakeWindow::SetTimer2Armed(bool armed) {
 }
 
 void FakeWindow::SetMenuEnabled(Menu menu, int index, bool enabled) {
-  if (index >= 0 && index < 5) enabled_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)] = enabled;
+  if (index >= 0 && index < kItemsPerMenu) enabled_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)] = enabled;
 }
 
 bool FakeWindow::MenuEnabled(Menu menu, int index) const {
-  return index >= 0 && index < 5 && enabled_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)];
+  return index >= 0 && index < kItemsPerMenu && enabled_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)];
 }
 
 bool FakeWindow::MenuChecked(Menu menu, int index) const {
-  return index >= 0 && index < 5 && checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)];
+  return index >= 0 && index < kItemsPerMenu && checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)];
 }
 
 void FakeWindow::SetMenuChecked(Menu menu, int index, bool checked) {
-  if (index >= 0 && index < 5) checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)] = checked;
+  if (index >= 0 && index < kItemsPerMenu) checked_[static_cast<std::size_t>(menu)][static_cast<std::size_t>(index)] = checked;
 }
 
 void FakeWindow::DoEvents() {

@@ -42,6 +42,8 @@ class FakeWindow : public WindowBase {
   // A swipe over the picture, its direction in pixels (x right, y down).
   void Swipe(float dx, float dy);
   void SetTouchFirst(bool touchFirst) { touchFirst_ = touchFirst; }
+  // The colours the window reports its system asks for (before Load).
+  void SetPreferredColours(ColourScheme scheme) { preferred_ = scheme; }
   // From now on the display refuses every drawing object for which `rule` returns true (empty: none).
   void RefuseObjects(std::function<bool(GdiKind)> rule) { dc_.refuse = std::move(rule); }
   void SetScroll(std::int16_t value);   // the value changes: VScroll1_Change
@@ -68,6 +70,7 @@ class FakeWindow : public WindowBase {
   void SetTimerArmed(bool armed) override;
   void SetTimer2Armed(bool armed) override;
   bool TouchFirst() const override { return touchFirst_; }
+  ColourScheme PreferredColours() const override { return preferred_; }
   void SetMenuEnabled(Menu menu, int index, bool enabled) override;
   bool MenuChecked(Menu menu, int index) const override;
   void SetMenuChecked(Menu menu, int index, bool checked) override;
@@ -103,18 +106,21 @@ class FakeWindow : public WindowBase {
   void SetScrollWidthTwipsForTest(float twips) { SetScrollWidthTwips(twips); }
 
  private:
+  // Indexed items each menu can hold (more than any menu of the game has).
+  static constexpr int kItemsPerMenu = 8;
   FormEvents* events_ = nullptr;
   DeviceContext dc_;
   bool minimized_ = false;
   double ratio_ = 1.0;
+  ColourScheme preferred_ = ColourScheme::Standard;
   bool timerArmed_ = false;
   bool timer2Armed_ = false;
   bool touchFirst_ = false;
   std::int16_t scrollValue_ = WindowDesign::kScrollInitial;           // where the thumb is
   std::int16_t committedScrollValue_ = WindowDesign::kScrollInitial;  // the value after the last change
   std::string status_;
-  std::array<std::array<bool, 5>, 3> enabled_{};
-  std::array<std::array<bool, 5>, 3> checked_{};
+  std::array<std::array<bool, kItemsPerMenu>, 3> enabled_{};
+  std::array<std::array<bool, kItemsPerMenu>, 3> checked_{};
   std::deque<std::function<void()>> pending_;
   std::function<void(int)> onYield_;
   bool Live() const { return events_ != nullptr && !closed; }

@@ -299,7 +299,10 @@ class Page(Browser):
                     ["menu-share", "menuitem", "Share maze", "", False], "-",
                     ["menu-0-4", "menuitem", "Exit", "Ctrl+E", False]]],
         ["Style", [["menu-1-0", "menuitemradio", "Hexagonal rooms", "Ctrl+H", False],
-                   ["menu-1-1", "menuitemradio", "Square rooms", "Ctrl+Q", False]]],
+                   ["menu-1-1", "menuitemradio", "Square rooms", "Ctrl+Q", False], "-",
+                   ["menu-1-3", "menuitemradio", "Standard colours", "", False],
+                   ["menu-1-4", "menuitemradio", "High contrast", "", False],
+                   ["menu-1-5", "menuitemradio", "Dark colours", "", False]]],
         ["Help", [["menu-2-1", "menuitem", "How to play...", "", False],
                   ["menu-2-0", "menuitem", "About...", "Ctrl+A", False]]]]
 
@@ -578,6 +581,86 @@ class Page(Browser):
         self.press(*[HEX_KEYS[d] for d in path])
         self.assertEqual(self.settled(), walked)
         self.assertGreater(self.count(GREEN), 0)
+
+    def emulate_media(self, **features):
+        """Emulates the browser's media features (prefers_contrast="more") for the pages opened next."""
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": k.replace("_", "-"), "value": v} for k, v in features.items()]})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setEmulatedMedia", {"features": []})
+
+    def colours_shown(self):
+        """The colour set the page wears and the Style menu's checked colour item."""
+        checked = [i for i in (3, 4, 5) if self.menu_item(1, i).get_attribute("aria-checked") == "true"]
+        return self.js("return document.documentElement.dataset.colours"), checked
+
+    def test_the_browsers_preference_chooses_the_first_colours(self):
+        name = "#style=square&rooms=10x6&digits=38371842&tilt=45"
+        path = solution_directions("square", "10x6", "38371842")
+        # (media features, the set, its item, its trail colour, one of its face greys, the page's background)
+        cases = (({"prefers_contrast": "more"}, "high-contrast", 4, (0, 0, 0), (192, 192, 192), "rgb(255, 255, 255)"),
+                 ({"prefers_color_scheme": "dark"}, "dark", 5, (0, 230, 255), (45, 45, 45), "rgb(18, 18, 18)"),
+                 ({"prefers_contrast": "more", "prefers_color_scheme": "dark"}, "high-contrast", 4, (0, 0, 0),
+                  (192, 192, 192), "rgb(255, 255, 255)"))
+        for features, colours, item, trail, floor, page in cases:
+            with self.subTest(colours=colours, features=features):
+                self.emulate_media(**features)
+                self.open(name)
+                self.opened_picture("square", SQUARE_TEXT)
+                self.assertEqual(self.colours_shown(), (colours, [item]))
+                self.assertGreater(self.count(floor), 1000)
+                self.assertEqual(self.count(GREEN) + self.count((118, 118, 118)), 0, "no standard colour")
+                self.press(SQUARE_KEYS[path[0]])
+                self.wait_for(lambda: self.count(trail) > 0, what="the trail in the set's colour")
+                self.assertEqual(self.js("return getComputedStyle(document.body).backgroundColor"), page)
+                self.doCleanups()
+        # Without a preference, the standard colours.
+        self.open(name)
+        self.opened_picture("square", SQUARE_TEXT)
+        self.assertEqual(self.colours_shown(), ("standard", [3]))
+        self.assertGreater(self.count((118, 118, 118)), 1000)
+
+    def test_the_colours_menu_redraws_the_same_maze_and_dresses_the_page(self):
+        self.emulate_media(prefers_color_scheme="dark")
+        name = "#style=square&rooms=10x6&digits=38371842&tilt=45"
+        path = solution_directions("square", "10x6", "38371842")
+        self.open(name)
+        self.opened_picture("square", SQUARE_TEXT)
+        menubar = lambda: self.js("return getComputedStyle(document.getElementById('menubar')).backgroundColor")
+        self.assertEqual(menubar(), "rgb(32, 32, 32)")
+        self.press(SQUARE_KEYS[path[0]], SQUARE_KEYS[path[1]])
+        self.wait_for(lambda: self.count((0, 230, 255)) > 0, what="the dark set's trail")
+        # The dark page passes the accessibility audit (its colour contrast among it), in the About box too.
+        if os.environ.get("WENDRAL_AXE"):
+            self.assertEqual(self.audit_accessibility(), [])
+            self.click_menu(2, 0)
+            self.wait_for(lambda: self.driver.find_element(By.ID, "about").is_displayed(), what="the About box")
+            self.assertEqual(self.js("return getComputedStyle(document.getElementById('about')).backgroundColor"),
+                             "rgb(36, 36, 36)")
+            self.assertEqual(self.audit_accessibility(), [])
+            self.driver.find_element(By.ID, "about-ok").click()
+        # The player's choice wins over the browser's preference: the same maze and trail, redrawn.
+        done = self.pictures()
+        self.click_menu(1, 3)
+        self.wait_picture(done)
+        self.assertEqual(self.colours_shown(), ("standard", [3]))
+        self.assertEqual(self.fragment()["digits"], "38371842")
+        self.assertGreater(self.count(GREEN), 0, "the trail kept")
+        self.assertEqual(self.count((0, 230, 255)), 0)
+        self.assertEqual(menubar(), "rgb(240, 240, 240)")
+        self.assertEqual(self.js("return getComputedStyle(document.body).backgroundColor"), "rgb(255, 255, 255)")
+        # High contrast: the trail black and three times as wide as the standard green one was.
+        green = self.count(GREEN)
+        done = self.pictures()
+        self.click_menu(1, 4)
+        self.wait_picture(done)
+        self.assertEqual(self.colours_shown(), ("high-contrast", [4]))
+        self.assertEqual(self.count(GREEN), 0)
+        self.assertGreater(self.count((0, 0, 0)), 2 * green)
+        # The trail goes on in the chosen colours, and Solve draws in them.
+        self.press(SQUARE_KEYS[path[2]])
+        self.click_menu(0, 1)
+        self.wait_for(lambda: self.count((170, 0, 60)) > 100, what="the high-contrast solution")
+        self.assertEqual(self.count(RED), 0)
 
     def test_page_is_small_and_its_speed_is_reported(self):
         size = sum(os.path.getsize(os.path.join(SITE, f)) for f in ("index.html", "index.js", "index.wasm"))

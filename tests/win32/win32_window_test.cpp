@@ -136,12 +136,16 @@ TEST_F(Win32WindowTest, MenuBarShowsTheDesktopsItemsWithAccessKeysAndShortcuts) 
   EXPECT_EQ(Narrow(caption), "&Action");
   EXPECT_EQ(Items(0), (std::vector<std::string>{"&New\tCtrl+N", "&Solve\tCtrl+S [grayed]", "&Clear\tCtrl+C [grayed]",
                                                 "Copy maze &link\tCtrl+L", "-", "E&xit\tCtrl+E"}));
-  EXPECT_EQ(Items(1), (std::vector<std::string>{"&Hexagonal rooms\tCtrl+H", "&Square rooms\tCtrl+Q"}));
+  EXPECT_EQ(Items(1), (std::vector<std::string>{"&Hexagonal rooms\tCtrl+H", "&Square rooms\tCtrl+Q", "-",
+                                                "S&tandard colours", "High &contrast", "&Dark colours"}));
   EXPECT_EQ(Items(2), (std::vector<std::string>{"&How to play...", "&About...\tCtrl+A"}));
 
   window_.SetMenuChecked(Menu::Style, item::Square, true);
+  window_.SetMenuChecked(Menu::Style, item::HighContrastColours, true);
   window_.SetMenuEnabled(Menu::Action, item::Solve, true);
-  EXPECT_EQ(Items(1), (std::vector<std::string>{"&Hexagonal rooms\tCtrl+H", "&Square rooms\tCtrl+Q [checked]"}));
+  EXPECT_EQ(Items(1), (std::vector<std::string>{"&Hexagonal rooms\tCtrl+H", "&Square rooms\tCtrl+Q [checked]", "-",
+                                                "S&tandard colours", "High &contrast [checked]", "&Dark colours"}));
+  EXPECT_TRUE(window_.MenuChecked(Menu::Style, item::HighContrastColours));
   EXPECT_EQ(Items(0)[1], "&Solve\tCtrl+S");
   EXPECT_TRUE(window_.MenuChecked(Menu::Style, item::Square));
   EXPECT_FALSE(window_.MenuChecked(Menu::Style, item::Hexagonal));
@@ -152,9 +156,10 @@ TEST_F(Win32WindowTest, MenuCommandsReachTheGameUnlessTheItemIsGreyed) {
   ::SendMessageW(Hwnd(), WM_COMMAND, CommandOfItem(0, 1), 0);  // Solve, greyed
   ::SendMessageW(Hwnd(), WM_COMMAND, CommandOfItem(1, 0), 0);  // Hexagonal rooms
   ::SendMessageW(Hwnd(), WM_COMMAND, CommandOfItem(2, 1), 0);  // About
+  ::SendMessageW(Hwnd(), WM_COMMAND, CommandOfItem(1, 5), 0);  // Dark colours
   window_.SetMenuEnabled(Menu::Action, item::Solve, true);
   ::SendMessageW(Hwnd(), WM_COMMAND, CommandOfItem(0, 1), 0);
-  EXPECT_EQ(events_.Events, (std::vector<std::string>{"Action 0", "Style 0", "Help 0", "Action 1"}));
+  EXPECT_EQ(events_.Events, (std::vector<std::string>{"Action 0", "Style 0", "Help 0", "Style 5", "Action 1"}));
 }
 
 TEST_F(Win32WindowTest, CopyMazeLinkPutsTheNameOnTheClipboard) {

@@ -245,7 +245,7 @@ void QtWindow::Attach(FormEvents* events) {
 
 bool QtWindow::IsMinimized() const { return isMinimized(); }
 
-void QtWindow::Cls() { surface_.Clear(RGB(255, 255, 255)); }
+void QtWindow::Cls() { surface_.Clear(Background()); }
 
 void QtWindow::Refresh() {
   if (Live()) events_->Form_Paint();
@@ -328,7 +328,7 @@ void QtWindow::MakePicture(int width, int height) {
   ratio_ = ScreenRatio();
   QImage next(std::max(ToDevicePixels(width, ratio_), 1), std::max(ToDevicePixels(height, ratio_), 1),
               QImage::Format_RGB32);
-  next.fill(Qt::white);
+  next.fill(QColor(GetRValue(Background()), GetGValue(Background()), GetBValue(Background())));
   {
     QPainter p(&next);
     p.drawImage(0, 0, image_);  // keep what was shown until the game paints again

@@ -19,6 +19,10 @@ EM_JS(void, web_set_timer, (int armed, int ms), { Module.wendral.setTimer(armed,
 EM_JS(void, web_set_timer2, (int armed, int ms), { Module.wendral.setTimer2(armed, ms); });
 EM_JS(int, web_touch_first, (), { return Module.wendral.touchFirst() ? 1 : 0; });
 EM_JS(int, web_coarse_pointer, (), { return Module.wendral.coarsePointer() ? 1 : 0; });
+EM_JS(int, web_preferred_colours, (), { return Module.wendral.preferredColours(); });
+EM_JS(void, web_use_colours, (int scheme, int red, int green, int blue), {
+  Module.wendral.useColours(scheme, red, green, blue);
+});
 EM_JS(void, web_page_size, (int* size), {
   var s = Module.wendral.clientSize();
   HEAP32[size >> 2] = s[0];
@@ -31,7 +35,7 @@ EM_JS(void, web_set_canvas_size, (int width, int height, double ratio, int* devi
   HEAP32[(device >> 2) + 1] = d[1];
 });
 // frame: the surface's width and height, then the changed rectangle's left, top, right and bottom;
-// inked: whether that rectangle holds a pixel that is not white.
+// inked: whether that rectangle holds a pixel that is not the background.
 EM_JS(void, web_present, (const unsigned char* bytes, const int* frame, int inked), {
   var f = frame >> 2;
   Module.wendral.present(HEAPU8, bytes, HEAP32[f], HEAP32[f + 1], HEAP32[f + 2], HEAP32[f + 3],
@@ -99,12 +103,13 @@ double taskStart = 0;
 bool inkPresented = false;
 
 // Whether the rows top to bottom (exclusive) of the surface hold, from left to right (exclusive), a
-// pixel that is not white.
-bool Inked(const PixelSurface& surface, int left, int top, int right, int bottom) {
+// pixel that is neither the background nor white (a surface not yet cleared).
+bool Inked(const PixelSurface& surface, COLORREF background, int left, int top, int right, int bottom) {
   const auto white = static_cast<std::uint32_t>(RGB(255, 255, 255));
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
-      if ((surface.PixelAt(x, y) & 0x00ffffffU) != white) return true;
+      const std::uint32_t pixel = surface.PixelAt(x, y) & 0x00ffffffU;
+      if (pixel != white && pixel != background) return true;
     }
   }
   return false;
@@ -309,14 +314,14 @@ void WebWindow::Present() {
   const int rows = std::max(1, kPresentBandPixels / (r.Right - r.Left));
   for (int top = r.Top; top < r.Bottom; top += rows) {
     const int frame[6] = {surface_.Width(), surface_.Height(), r.Left, top, r.Right, std::min(top + rows, r.Bottom)};
-    const bool inked = !inkPresented && Inked(surface_, r.Left, top, r.Right, frame[5]);
+    const bool inked = !inkPresented && Inked(surface_, Background(), r.Left, top, r.Right, frame[5]);
     inkPresented = inkPresented || inked;
     web_present(surface_.Bytes(), frame, inked ? 1 : 0);
     YieldIfLong();
   }
 }
 
-void WebWindow::Cls() { paced_.Clear(RGB(255, 255, 255)); }
+void WebWindow::Cls() { paced_.Clear(Background()); }
 
 void WebWindow::Refresh() {
   if (Live()) events_->Form_Paint();
@@ -337,6 +342,17 @@ void WebWindow::SetTimer2Armed(bool armed) {
 }
 
 bool WebWindow::TouchFirst() const { return web_touch_first() != 0; }
+
+ColourScheme WebWindow::PreferredColours() const {
+  const int scheme = web_preferred_colours();
+  return scheme >= 0 && scheme < static_cast<int>(kColourSchemeCount) ? static_cast<ColourScheme>(scheme)
+                                                                      : ColourScheme::Standard;
+}
+
+void WebWindow::ColoursChanged() {
+  const COLORREF b = Background();
+  web_use_colours(static_cast<int>(Colours()), GetRValue(b), GetGValue(b), GetBValue(b));
+}
 
 void WebWindow::ShowMenuItem(Menu menu, int index) {
   const auto m = static_cast<std::size_t>(menu);

@@ -58,6 +58,7 @@ class WebWindow : public WindowBase {
   // The screen's device pixels per CSS pixel, as the browser reports it when the picture was sized.
   double DevicePixelRatio() const override { return ratio_; }
   void Cls() override;
+  ColourScheme PreferredColours() const override;
   void Refresh() override;
   HDC Hdc() override { return &dc_; }
   void SetStatusText(const std::string& text) override;
@@ -82,6 +83,7 @@ class WebWindow : public WindowBase {
 
  protected:
   void ControlsMoved() override;
+  void ColoursChanged() override;
 
  private:
   struct Event {

@@ -351,7 +351,7 @@ void Win32Window::ShowStatus(const std::string& text) {
 
 bool Win32Window::IsMinimized() const { return hwnd_ != nullptr && ::IsIconic(Wnd(hwnd_)) != 0; }
 
-void Win32Window::Cls() { surface_.Clear(RGB(255, 255, 255)); }
+void Win32Window::Cls() { surface_.Clear(Background()); }
 
 void Win32Window::Refresh() {
   if (Live()) events_->Form_Paint();
