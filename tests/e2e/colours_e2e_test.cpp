@@ -17,15 +17,7 @@ namespace {
 using testing::TestApp;
 using testing::WaitFor;
 
-// Pixels of the picture in exactly this colour.
-int Count(const QImage& image, Rgb c) {
-  int n = 0;
-  const QRgb want = qRgb(c.Red, c.Green, c.Blue);
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xffffff) == (want & 0xffffff) ? 1 : 0;
-  }
-  return n;
-}
+int Count(const QImage& image, Rgb c) { return testing::PixelsOf(image, qRgb(c.Red, c.Green, c.Blue)); }
 
 TEST(ColoursEndToEnd, TheStyleMenuChoosesTheColoursAndTheSameMazeIsDrawnInThem) {
   TestApp();

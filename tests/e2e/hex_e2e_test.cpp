@@ -34,13 +34,7 @@ int QtKeyOf(std::int16_t code, bool keypad) {
   }
 }
 
-int PixelsOf(const QImage& image, QColor colour) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
-  }
-  return n;
-}
+int PixelsOf(const QImage& image, QColor colour) { return testing::PixelsOf(image, colour.rgb()); }
 
 TEST(HexEndToEnd, DrawWalkSolveAndGoBackToSquareRooms) {
   TestApp();

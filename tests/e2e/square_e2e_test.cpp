@@ -51,15 +51,7 @@ class SquareGame : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  int PixelsOf(QRgb colour) const {
-    const QImage& image = window->Picture();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      for (int x = 0; x < image.width(); ++x) n += (line[x] & 0xffffff) == (colour & 0xffffff);
-    }
-    return n;
-  }
+  int PixelsOf(QRgb colour) const { return testing::PixelsOf(window->Picture(), colour); }
 
   // The keys that follow the solution marked in the grid, from the start room out through the exit.
   std::vector<int> SolutionKeys() const {

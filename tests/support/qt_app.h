@@ -1,9 +1,10 @@
-// The one QApplication of an end-to-end test program, and waiting for a condition while the event
-// loop runs.
+// The one QApplication of an end-to-end test program, waiting for a condition while the event loop
+// runs, and counting a picture's pixels of one colour.
 #pragma once
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <functional>
 
@@ -32,6 +33,15 @@ inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   return true;
+}
+
+// Pixels of `image` in exactly the colour `colour` (its alpha ignored).
+inline int PixelsOf(const QImage& image, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff) ? 1 : 0;
+  }
+  return n;
 }
 
 }  // namespace wendral::testing
