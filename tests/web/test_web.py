@@ -662,6 +662,30 @@ class Page(Browser):
         self.wait_for(lambda: self.count((170, 0, 60)) > 100, what="the high-contrast solution")
         self.assertEqual(self.count(RED), 0)
 
+    def test_a_preference_changed_while_playing_is_followed_until_the_player_chooses(self):
+        name = "#style=square&rooms=10x6&digits=38371842&tilt=45"
+        path = solution_directions("square", "10x6", "38371842")
+        self.open(name)
+        self.opened_picture("square", SQUARE_TEXT)
+        self.press(SQUARE_KEYS[path[0]])
+        self.wait_for(lambda: self.count(GREEN) > 0, what="the trail")
+        # The browser turns dark: the same maze and trail, in the dark set.
+        done = self.pictures()
+        self.emulate_media(prefers_color_scheme="dark")
+        self.wait_picture(done)
+        self.wait_for(lambda: self.colours_shown() == ("dark", [5]), what="the dark set")
+        self.assertEqual(self.fragment()["digits"], "38371842")
+        self.wait_for(lambda: self.count((0, 230, 255)) > 0, what="the trail kept, in the dark set's colour")
+        # Once the player has chosen, a change of the browser's preference leaves the choice alone.
+        done = self.pictures()
+        self.click_menu(1, 3)
+        self.wait_picture(done)
+        trail = self.count(GREEN)
+        self.emulate_media(prefers_contrast="more")
+        self.press(SQUARE_KEYS[path[1]])
+        self.wait_for(lambda: self.count(GREEN) > trail, what="the next step in the chosen colours")
+        self.assertEqual(self.colours_shown(), ("standard", [3]))
+
     def test_page_is_small_and_its_speed_is_reported(self):
         size = sum(os.path.getsize(os.path.join(SITE, f)) for f in ("index.html", "index.js", "index.wasm"))
         self.assertLessEqual(size, 400 * 1024)
