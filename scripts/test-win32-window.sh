@@ -7,7 +7,8 @@
 # WENDRAL_MAZE_TOOL may name a Linux wendral-maze already built (default: build/'s, else one is built);
 # WENDRAL_WIN32_BUILD a Windows build folder already configured, whose programs are then only brought
 # up to date (default: build-win32-window/, configured here).
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "test-win32-window.sh: failed at line $LINENO" >&2' ERR
 cd "$(dirname "$0")/.."
 root=$PWD
 scripts/setup.sh g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick googletest python3
@@ -55,15 +56,26 @@ stop_display() {
   xvfb=""
 }
 # The dots per inch Wine reports to programs.
+# A Wine server that is still ending (the tests before leave one) can refuse the change: tried again.
 set_dpi() {
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  local attempt out
+  for attempt in 1 2 3; do
+    if out=$(wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f 2>&1); then break; fi
+    if [ "$attempt" = 3 ]; then
+      echo "test-win32-window.sh: Wine did not take $1 dots per inch: $out" >&2
+      return 1
+    fi
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    sleep 1
+  done
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
 }
 run() { python3 tests/win32/window_e2e.py --game "$game" --probe "$probe" --tool "$tool" "$@"; }
 
 start_display 24
-[ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
+[ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1 || { echo "test-win32-window.sh: wineboot could not make $WINEPREFIX" >&2; exit 1; }
 set_dpi 96
 run
 for dpi in 144 192; do

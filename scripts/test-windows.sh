@@ -3,7 +3,8 @@
 # Wine through ctest, headless: the same test sources and recorded outputs as the Linux build's, so a
 # Windows build that chooses another maze fails. Then the Win32 window's end-to-end test under Xvfb,
 # when it is there, and the installer and the portable zip (scripts/test-package-windows.sh).
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "test-windows.sh: failed at line $LINENO" >&2' ERR
 cd "$(dirname "$0")/.."
 start=$SECONDS
 scripts/build-windows.sh

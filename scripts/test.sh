@@ -2,7 +2,8 @@
 # Installs what is missing, builds Wendral with warnings as errors and runs every test headless; then
 # does the same with AddressSanitizer and UndefinedBehaviorSanitizer, and runs the fuzz targets. The
 # Windows build's tests run under Wine after the Linux ones.
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "test.sh: failed at line $LINENO" >&2' ERR
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
